@@ -1,0 +1,297 @@
+#include "console/terminal.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <stdexcept>
+
+namespace psychotype::console {
+
+namespace {
+
+constexpr int kInput = STDIN_FILENO;
+constexpr int kOutput = STDOUT_FILENO;
+constexpr cc_t kDefaultQuitCharacter = 0x1C;  // Ctrl+Backslash
+
+// Set by the signal handlers, acted on by the single thread.
+std::atomic<bool> resized{false};
+std::atomic<bool> suspendRequested{false};
+std::atomic<bool> continued{false};
+
+// The modes to put back from a crash handler, which can only use what is
+// already in memory.
+termios modesForCrash{};
+std::atomic<bool> modesForCrashSaved{false};
+
+constexpr int kBreakSignals[] = {SIGQUIT, SIGINT, SIGTERM, SIGHUP};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
+constexpr int kJobSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
+
+void onBreakSignal(int) { breakRequested.store(true); }
+void onResize(int) { resized.store(true); }
+void onSuspend(int) { suspendRequested.store(true); }
+void onContinue(int) { continued.store(true); }
+
+// Only async-signal-safe calls: put the modes and the cursor back, then let
+// the signal take its default course (the handler was reset on entry).
+void onCrash(int signal) {
+    static constexpr char kRestore[] = "\x1b[r\x1b[?25h\r\n";
+    [[maybe_unused]] auto written = ::write(kOutput, kRestore, sizeof kRestore - 1);
+    if (modesForCrashSaved.load()) ::tcsetattr(kInput, TCSANOW, &modesForCrash);
+    ::raise(signal);
+}
+
+struct sigaction oldActions[NSIG];
+
+void setHandler(int signal, void (*handler)(int), int flags, struct sigaction* previous) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    ::sigaction(signal, &action, previous);
+}
+
+void install(int signal, void (*handler)(int), int flags) {
+    setHandler(signal, handler, flags, &oldActions[signal]);
+}
+
+void uninstall(int signal) { ::sigaction(signal, &oldActions[signal], nullptr); }
+
+sigset_t handledSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kBreakSignals) sigaddset(&set, s);
+    for (int s : kJobSignals) sigaddset(&set, s);
+    return set;
+}
+
+std::int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+SignalHandlers::SignalHandlers() {
+    // No SA_RESTART: a signal must wake the key wait.
+    for (int s : kBreakSignals) install(s, onBreakSignal, 0);
+    install(SIGWINCH, onResize, 0);
+    install(SIGTSTP, onSuspend, 0);
+    install(SIGCONT, onContinue, 0);
+    for (int s : kCrashSignals) install(s, onCrash, SA_RESETHAND | SA_NODEFER);
+}
+
+SignalHandlers::~SignalHandlers() {
+    for (int s : kBreakSignals) uninstall(s);
+    for (int s : kJobSignals) uninstall(s);
+    for (int s : kCrashSignals) uninstall(s);
+}
+
+Terminal::Terminal() {
+    if (::tcgetattr(kInput, &savedModes_) != 0) {
+        throw std::runtime_error("cannot read the terminal modes");
+    }
+    modesForCrash = savedModes_;
+    modesForCrashSaved.store(true);
+    breakRequested.store(false);
+    signals_.emplace();
+    enterRawMode();
+    checkSize();
+}
+
+Terminal::~Terminal() { restore(); }
+
+// No echo and no line editing (the console does both); CR arrives as CR;
+// Ctrl+S, Ctrl+Q, Ctrl+C, Ctrl+Z and Ctrl+V are ordinary characters. The
+// quit character stays a signal: it is the break key. NOFLSH keeps the
+// kernel from throwing away output already written when it is pressed.
+void Terminal::enterRawMode() {
+    termios raw = savedModes_;
+    raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY);
+    raw.c_oflag &= ~OPOST;
+    raw.c_lflag &= ~(ECHO | ECHONL | ICANON | IEXTEN);
+    raw.c_lflag |= ISIG | NOFLSH;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    raw.c_cc[VINTR] = _POSIX_VDISABLE;
+    raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+    if (raw.c_cc[VQUIT] == _POSIX_VDISABLE) raw.c_cc[VQUIT] = kDefaultQuitCharacter;
+    // TCSADRAIN, not TCSAFLUSH: keys typed ahead must survive.
+    ::tcsetattr(kInput, TCSADRAIN, &raw);
+}
+
+void Terminal::restore() {
+    if (restored_) return;
+    restored_ = true;
+    if (lastScreen_ != nullptr) writeOut(renderer_.restore(*lastScreen_));
+    else writeOut("\x1b[?25h");
+    ::tcsetattr(kInput, TCSADRAIN, &savedModes_);
+}
+
+void Terminal::checkSize() {
+    winsize size{};
+    if (::ioctl(kOutput, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+        tooSmall_ = false;  // size unknown: assume the screen fits
+        columns_ = kColumns;
+        return;
+    }
+    columns_ = size.ws_col;
+    const bool wasTooSmall = tooSmall_;
+    tooSmall_ = size.ws_col < kColumns || size.ws_row < kWindowRows;
+    if (tooSmall_ && !wasTooSmall) noticeShown_ = false;
+}
+
+void Terminal::show(Screen& screen, bool cursorVisible) {
+    handlePendingSignals();
+    lastScreen_ = &screen;
+    lastCursorVisible_ = cursorVisible;
+    const Screen::Changes changes = screen.takeChanges();
+    if (tooSmall_) {
+        if (!noticeShown_) writeOut(renderer_.renderTooSmall(columns_));
+        noticeShown_ = true;
+        return;
+    }
+    writeOut(renderer_.render(screen, changes, cursorVisible));
+}
+
+// Every resize repaints the whole screen from the model (or the notice).
+void Terminal::redraw() {
+    renderer_.invalidate();
+    noticeShown_ = false;
+    if (lastScreen_ != nullptr) show(*lastScreen_, lastCursorVisible_);
+}
+
+void Terminal::handlePendingSignals() {
+    if (suspendRequested.exchange(false)) suspend();
+    if (continued.exchange(false)) resumeAfterStop();
+    if (resized.exchange(false)) {
+        checkSize();
+        redraw();
+    }
+}
+
+// A stop from outside: hand the terminal back as it was found, stop, and
+// take it over again when continued.
+void Terminal::suspend() {
+    if (lastScreen_ != nullptr) writeOut(renderer_.restore(*lastScreen_));
+    ::tcsetattr(kInput, TCSADRAIN, &savedModes_);
+    setHandler(SIGTSTP, SIG_DFL, 0, nullptr);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    sigset_t previous;
+    ::sigprocmask(SIG_UNBLOCK, &tstp, &previous);
+    ::raise(SIGTSTP);
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    setHandler(SIGTSTP, onSuspend, 0, nullptr);
+    continued.store(true);
+}
+
+// Continued after a stop of any kind: the shell may have changed the modes
+// and the screen meanwhile.
+void Terminal::resumeAfterStop() {
+    enterRawMode();
+    checkSize();
+    redraw();
+}
+
+std::optional<Key> Terminal::waitForKey() {
+    for (;;) {
+        if (auto key = decoder_.takeKey()) return key;
+        if (gone_ || breakRequested.load()) return std::nullopt;
+
+        const sigset_t handled = handledSignals();
+        sigset_t unblocked;
+        ::sigprocmask(SIG_BLOCK, &handled, &unblocked);
+        const bool signalPending = breakRequested.load() || resized.load() ||
+                                   suspendRequested.load() || continued.load();
+        int ready = 0;
+        pollfd input{kInput, POLLIN, 0};
+        if (!signalPending) {
+            timespec timeout{};
+            timespec* timeoutPtr = nullptr;
+            if (const auto deadline = decoder_.deadline()) {
+                const std::int64_t wait = std::max<std::int64_t>(0, *deadline - nowMs());
+                timeout.tv_sec = wait / 1000;
+                timeout.tv_nsec = (wait % 1000) * 1000000;
+                timeoutPtr = &timeout;
+            }
+            // Atomically unblocks the signals for the wait, so a signal that
+            // arrives just before it still wakes it.
+            ready = ::ppoll(&input, 1, timeoutPtr, &unblocked);
+        }
+        const int pollError = errno;
+        ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+
+        if (signalPending || (ready < 0 && pollError == EINTR)) {
+            handlePendingSignals();
+            if (breakRequested.load()) return std::nullopt;
+            continue;
+        }
+        if (ready < 0) {
+            terminalGone();
+            return std::nullopt;
+        }
+        const std::int64_t now = nowMs();
+        if (ready == 0) {
+            decoder_.timeout(now);
+        } else if ((input.revents & POLLIN) != 0) {
+            readInput(now);
+        } else {
+            terminalGone();  // hang-up or error with nothing to read
+        }
+    }
+}
+
+void Terminal::readInput(std::int64_t now) {
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = ::read(kInput, buffer, sizeof buffer);
+        if (n > 0) {
+            decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), now);
+            return;
+        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+            if (errno == EAGAIN) return;
+            continue;
+        }
+        terminalGone();  // end of input or a read error
+        return;
+    }
+}
+
+void Terminal::discardTypeAhead() {
+    ::tcflush(kInput, TCIFLUSH);
+    decoder_.reset();
+}
+
+void Terminal::writeOut(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size() && !gone_) {
+        const ssize_t n = ::write(kOutput, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd output{kOutput, POLLOUT, 0};
+            ::poll(&output, 1, 100);
+        } else {
+            terminalGone();
+        }
+    }
+}
+
+// The terminal went away: end the program as a break does, never spin.
+void Terminal::terminalGone() {
+    gone_ = true;
+    breakRequested.store(true);
+}
+
+}  // namespace psychotype::console

@@ -1,0 +1,68 @@
+#pragma once
+// The console on a real Unix terminal: raw keyboard modes, signals, drawing
+// the screen model and reading keys. Everything that can be decided without
+// a terminal lives in the renderer, the key decoder and the console; this
+// layer only moves bytes and restores what it changed.
+
+#include <termios.h>
+
+#include <optional>
+
+#include "console/console.hpp"
+#include "console/key_decoder.hpp"
+#include "console/renderer.hpp"
+
+namespace psychotype::console {
+
+// Installs the handlers for the break request, window changes, job control
+// and crashes, and puts the previous handlers back when destroyed.
+class SignalHandlers {
+public:
+    SignalHandlers();
+    ~SignalHandlers();
+    SignalHandlers(const SignalHandlers&) = delete;
+    SignalHandlers& operator=(const SignalHandlers&) = delete;
+};
+
+class Terminal final : public Display, public Keyboard {
+public:
+    // Takes the terminal on standard input and output over without
+    // clearing it. Throws if they are not a terminal.
+    Terminal();
+    // Leaves the screen as it is and puts the terminal back as it was found.
+    ~Terminal() override;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    void show(Screen& screen, bool cursorVisible) override;
+    std::optional<Key> waitForKey() override;
+    void discardTypeAhead() override;
+
+    // Idempotent: modes, scrolling region and cursor as they were found.
+    void restore();
+
+private:
+    void enterRawMode();
+    void handlePendingSignals();
+    void suspend();
+    void resumeAfterStop();
+    void checkSize();
+    void redraw();
+    void readInput(std::int64_t now);
+    void writeOut(const std::string& bytes);
+    void terminalGone();
+
+    termios savedModes_{};
+    bool restored_ = false;
+    bool gone_ = false;
+    bool tooSmall_ = false;
+    bool noticeShown_ = false;
+    int columns_ = 0;
+    Screen* lastScreen_ = nullptr;
+    bool lastCursorVisible_ = false;
+    Renderer renderer_;
+    KeyDecoder decoder_;
+    std::optional<SignalHandlers> signals_;
+};
+
+}  // namespace psychotype::console

@@ -1,0 +1,24 @@
+#pragma once
+// The sixteen psychotypes, in the order in which a type code is looked up.
+
+#include <array>
+
+#include "content/portrait.hpp"
+
+namespace psychotype {
+
+struct Psychotype {
+    int code;               // the type code whose digits are the chosen statements
+    Text pseudonym;         // shown only inside headerLine
+    Text headerLine;        // the page's third header line, 55 characters
+    Text formulaLine;       // "Вы - ..." with the function words, attitude, letters and role
+    Text continuePrompt;    // the prompt under the first half
+    bool continuesOnAnyAnswer;  // every answer but "q" shows the second half
+    Portrait portrait;
+};
+
+inline constexpr std::size_t kPsychotypeCount = 16;
+
+extern const std::array<Psychotype, kPsychotypeCount> kPsychotypeTable;
+
+}  // namespace psychotype

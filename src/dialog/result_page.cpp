@@ -1,0 +1,41 @@
+#include "content/dialog_texts.hpp"
+#include "dialog/dialog.hpp"
+
+namespace psychotype::dialog {
+
+const Psychotype& lookupPsychotype(int typeCode) {
+    const Psychotype& fallback = kPsychotypeTable.back();
+    for (const Psychotype& row : kPsychotypeTable) {
+        if (&row == &fallback) break;  // the last row's own code decides nothing
+        if (row.code == typeCode) return row;
+    }
+    return fallback;
+}
+
+DialogStep resultPageFirstHalf(Console& console, DialogState& state) {
+    const Psychotype& shown = *state.shownPsychotype;
+    console.clearScreen();
+    console.printLine(texts::kResultBannerLine);
+    console.printLine(texts::kResultStarsLine);
+    console.printLine(shown.headerLine);
+    console.printLine(texts::kResultStarsLine);
+    console.printLine(texts::kResultLeadIn);
+    console.printLine(shown.formulaLine);
+    for (Text line : shown.portrait.firstHalf) console.printLine(line);
+
+    state.pageAnswer = console.ask(shown.continuePrompt);
+    const std::string& answer = state.pageAnswer;
+    if (answer.empty()) return DialogStep::ResultPageSecondHalf;
+    if (answer == "q") return DialogStep::ExitConfirm;
+    return shown.continuesOnAnyAnswer ? DialogStep::ResultPageSecondHalf
+                                      : DialogStep::ResultPageFirstHalf;
+}
+
+DialogStep resultPageSecondHalf(Console& console, DialogState& state) {
+    const Psychotype& shown = *state.shownPsychotype;
+    for (Text line : shown.portrait.secondHalf) console.printLine(line);
+    state.exitAnswer = console.ask(shown.portrait.finalPrompt);
+    return dispatchExitAnswer(state.exitAnswer);
+}
+
+}  // namespace psychotype::dialog

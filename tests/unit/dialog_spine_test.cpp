@@ -1,0 +1,158 @@
+// The opening screens, the key help and the exit confirmation, compared as
+// whole screens.
+
+#include <gtest/gtest.h>
+
+#include "content/dialog_texts.hpp"
+#include "dialog_harness.hpp"
+
+namespace psychotype::dialog {
+namespace {
+
+using testing::DialogTest;
+using testing::screenOf;
+
+const std::vector<std::string> kIntro = {
+    "*************************************************************",
+    "*  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *",
+    "Здравствуйте! Благодарю Вас за то, что выбрали мою программу.",
+    "Эта программа позволит определить Ваш характер после того, как Вы",
+    "выберите 4 утверждения наиболее полно отражающие Ваш характер.",
+    "Программа основывается на метод Вениамина Староборцева изложенного",
+    "в книге Туровцева 'Азбука характеров: шестнадцать типов'.",
+    "                                Рябинцев Игорь",
+};
+
+const std::vector<std::string> kKeyHelp = {
+    "***********************************************************",
+    "Пользуйтесь английский алфавитом при выборе команд",
+    "Предыдущий вопрос         'r'",
+    "Выход                     'q'",
+    "Далее                 'Enter'",
+};
+
+std::vector<std::string> introWith(std::vector<std::string> below) {
+    std::vector<std::string> rows = kIntro;
+    rows.insert(rows.end(), below.begin(), below.end());
+    return screenOf(rows);
+}
+
+std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST_F(DialogTest, IntroScreenAsPrinted) {
+    EXPECT_FALSE(run({}));
+    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'?"}));
+    EXPECT_EQ(cursor(), (console::Cursor{9, 24}));
+}
+
+TEST_F(DialogTest, IntroLinesHaveTheirFixedLengths) {
+    const std::size_t lengths[] = {61, 61, 61, 65, 62, 66, 57, 46};
+    ASSERT_EQ(std::size(texts::kIntroLines), std::size(lengths));
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+        EXPECT_EQ(texts::kIntroLines[i].size(), lengths[i]) << "row " << i + 1;
+    }
+}
+
+TEST_F(DialogTest, KeyHelpBelowTheIntro) {
+    EXPECT_FALSE(run({"h"}));
+    EXPECT_EQ(rows(), introWith(concat({{"Назначения кнопок 'h'? h"}, kKeyHelp,
+                                        {"Приступить к вопросам 'Enter'?"}})));
+    EXPECT_EQ(cursor(), (console::Cursor{15, 32}));
+}
+
+class IntroRepaint : public DialogTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(IntroRepaint, UnknownAnswerClearsAndRepaintsTheIntro) {
+    EXPECT_FALSE(run({GetParam()}));
+    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'?"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, IntroRepaint,
+                         ::testing::Values("H", "Q", "r", "y", "1", "hh", "h ", "n"));
+
+TEST_F(DialogTest, LeadingBlanksAreSkippedBeforeTheAnswer) {
+    EXPECT_FALSE(run({" h"}));
+    EXPECT_EQ(rows()[14], "Приступить к вопросам 'Enter'?");
+}
+
+TEST_F(DialogTest, BlanksOnlyAtTheIntroPromptShowQuestion1) {
+    EXPECT_FALSE(run({"   "}));
+    EXPECT_EQ(rows()[0], "------------------------------------------------------");
+    EXPECT_EQ(rows()[14], "Вашему характеру больше подходит описание?");
+}
+
+TEST_F(DialogTest, UnknownAnswerAtTheKeyHelpAsksTheIntroPromptAgainBelow) {
+    EXPECT_FALSE(run({"h", "x"}));
+    EXPECT_EQ(rows(), introWith(concat({{"Назначения кнопок 'h'? h"}, kKeyHelp,
+                                        {"Приступить к вопросам 'Enter'? x",
+                                         "Назначения кнопок 'h'?"}})));
+}
+
+TEST_F(DialogTest, RepeatedKeyHelpFillsTheScreenAndScrolls) {
+    EXPECT_FALSE(run({"h", "x", "h", "x", "h"}));
+    // 8 intro rows and three rounds of 7 rows: 29 rows, the first 5 gone.
+    const auto round = concat({{"Назначения кнопок 'h'? h"}, kKeyHelp,
+                               {"Приступить к вопросам 'Enter'? x"}});
+    auto all = concat({kIntro, round, round, round});
+    all.back() = "Приступить к вопросам 'Enter'?";
+    EXPECT_EQ(rows(), testing::scrolledScreenOf(all));
+    EXPECT_EQ(cursor(), (console::Cursor{24, 32}));
+}
+
+TEST_F(DialogTest, KeyHelpRGoesBackToTheIntroAndQAsksToLeave) {
+    EXPECT_FALSE(run({"h", "r"}));
+    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'?"}));
+}
+
+TEST_F(DialogTest, KeyHelpQAsksToLeaveOnTheNextRow) {
+    EXPECT_FALSE(run({"h", "q"}));
+    EXPECT_EQ(rows()[15], "Выйти y/n?");
+}
+
+TEST_F(DialogTest, QAtTheIntroAsksToLeaveOnRow10AndNRepaints) {
+    EXPECT_FALSE(run({"q"}));
+    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'? q", "Выйти y/n?"}));
+    EXPECT_EQ(cursor(), (console::Cursor{10, 12}));
+}
+
+TEST_F(DialogTest, NAtTheExitConfirmationStartsAgain) {
+    EXPECT_FALSE(run({"q", "n"}));
+    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'?"}));
+}
+
+TEST_F(DialogTest, OnlyYLeavesTheExitConfirmation) {
+    EXPECT_TRUE(run({"q", "", "Y", "N", "q", "yes", "y"}));
+    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'? q", "Выйти y/n?", "Выйти y/n? Y",
+                                 "Выйти y/n? N", "Выйти y/n? q", "Выйти y/n? yes",
+                                 "Выйти y/n? y"}));
+    EXPECT_EQ(cursor(), (console::Cursor{16, 1}));
+}
+
+TEST_F(DialogTest, AfterARestartQAtTheKeyHelpStillAsksToLeave) {
+    EXPECT_FALSE(run({"q", "n", "h", "q"}));
+    EXPECT_EQ(rows()[15], "Выйти y/n?");
+    EXPECT_EQ(state.exitAnswer, "n");
+}
+
+TEST_F(DialogTest, YAtTheExitConfirmationEndsWithoutDiscardingTypeAhead) {
+    h.keys.type("q\ry\rextra");
+    dialog::runTestDialog(h.console, state);
+    EXPECT_EQ(h.keys.pending(), 5u);
+    EXPECT_EQ(cursor(), (console::Cursor{11, 1}));
+}
+
+TEST(DispatchExitAnswer, MapsEachAnswer) {
+    EXPECT_EQ(dispatchExitAnswer("r"), DialogStep::Question4);
+    EXPECT_EQ(dispatchExitAnswer("y"), DialogStep::End);
+    EXPECT_EQ(dispatchExitAnswer("n"), DialogStep::Intro);
+    for (const char* other : {"", "q", "Y", "yes", " y"}) {
+        EXPECT_EQ(dispatchExitAnswer(other), DialogStep::ExitConfirm) << other;
+    }
+}
+
+}  // namespace
+}  // namespace psychotype::dialog
