@@ -153,8 +153,14 @@ void KeyDecoder::decodeEscape(std::uint8_t byte, std::int64_t nowMs) {
     } else if (startUtf8(byte)) {
         altHeld_ = true;
         continuePending(State::Utf8);
+    } else if (byte == kCarriageReturn || byte == kBackspaceByte || byte == kDelete) {
+        // Esc typed ahead of Enter or Backspace arrives in one read with it;
+        // taking the pair as Alt+key would swallow the Enter. Alt+Enter and
+        // Alt+Backspace therefore act as Esc followed by the key.
+        finishPending(kEsc);
+        decodeGround(byte, nowMs);
     } else {
-        // Alt with any other byte, control bytes included (Alt+Enter is ESC CR).
+        // Alt with any other byte, other control bytes included.
         finishPending(kKeyWithoutCharacter);
     }
 }

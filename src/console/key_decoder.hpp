@@ -44,6 +44,8 @@ std::ostream& operator<<(std::ostream& os, const Key& key);
 // - ESC [ D and ESC O D are Left; every other complete escape sequence (CSI,
 //   SS3, the Linux console's ESC [ [ A to ESC [ [ E, and Alt+key, which is
 //   ESC followed by one byte or one UTF-8 character) is one key of code 0.
+//   ESC before CR, BS or DEL is Esc and that key, so that an Esc typed
+//   ahead never swallows the Enter or Backspace that follows it.
 // - ESC with nothing after it by the deadline is Esc. A sequence still
 //   unfinished at its deadline, or broken by a byte that does not fit it,
 //   becomes one key of code 0; the byte that broke it is decoded afresh.

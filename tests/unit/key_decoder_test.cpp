@@ -103,7 +103,9 @@ const std::vector<DecodeCase> kCases = {
     {"LinuxConsoleFunctionKeys", {at(0, "\x1b[[A\x1b[[E")}, {kNoChar, kNoChar}},
     {"AltWithLetter", {at(0, "\x1bx")}, {kNoChar}},
     {"AltWithCyrillicLetterIsOneKey", {at(0, "\x1bп")}, {kNoChar}},
-    {"AltWithEnter", {at(0, "\x1b\r")}, {kNoChar}},
+    {"EscTypedAheadOfEnterIsNotSwallowed", {at(0, "\x1b\r")}, {kEsc, kEnter}},
+    {"EscTypedAheadOfBackspace", {at(0, "\x1b\x7f")}, {kEsc, kBackspace}},
+    {"AltWithTab", {at(0, "\x1b\t")}, {kNoChar}},
 
     // Esc and the deadline.
     {"LoneEscAtTheDeadline", {at(0, "\x1b"), timeoutAt(50)}, {kEsc}},
