@@ -10,6 +10,15 @@ constexpr std::string_view kEsc = "\x1b";
 
 bool isBlank(const Cell& cell) { return glyphForCell(cell.character) == U' '; }
 
+bool isBlankFrame(const Cells& cells) {
+    for (int row = 0; row < kWindowRows; ++row) {
+        for (const Cell& cell : cells[row]) {
+            if (!isBlank(cell)) return false;
+        }
+    }
+    return true;
+}
+
 std::string cursorPosition(Cursor at) {
     return std::string(kEsc) + "[" + std::to_string(at.row) + ";" + std::to_string(at.column) + "H";
 }
@@ -89,7 +98,7 @@ std::string Renderer::render(const Screen& screen, const Screen::Changes& change
                              bool cursorVisible) {
     std::string out;
     hideCursor(out);
-    if (!drawn_ || changes.cleared || changes.scrolls >= kWindowRows) {
+    if (!drawn_ || changes.scrolls >= kWindowRows || (changes.cleared && !isBlankFrame(*drawn_))) {
         clearTerminal(out);
     } else if (changes.scrolls > 0) {
         scrollTerminal(out, changes.scrolls);
