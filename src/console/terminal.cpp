@@ -41,7 +41,9 @@ void onContinue(int) { continued.store(true); }
 // Only async-signal-safe calls: put the modes and the cursor back, then let
 // the signal take its default course (the handler was reset on entry).
 void onCrash(int signal) {
-    static constexpr char kRestore[] = "\x1b[r\x1b[?25h\r\n";
+    // Saving and restoring the cursor around the region reset keeps the
+    // shell's next output below what was drawn instead of at the top.
+    static constexpr char kRestore[] = "\x1b" "7\x1b[r\x1b" "8\x1b[?25h\r\n";
     [[maybe_unused]] auto written = ::write(kOutput, kRestore, sizeof kRestore - 1);
     if (modesForCrashSaved.load()) ::tcsetattr(kInput, TCSANOW, &modesForCrash);
     ::raise(signal);
