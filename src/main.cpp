@@ -17,7 +17,9 @@ using psychotype::console::ProgramEnd;
 using psychotype::console::Terminal;
 
 // A break request made during start-up ends the program before anything is shown.
-void startConsole(Console& console) { console.checkBreak(); }
+void startConsole(Console& console) {
+    console.checkBreak();
+}
 
 int run() {
     Terminal terminal;
@@ -35,9 +37,10 @@ int run() {
 
 int main() {
     if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
-        std::fputs("psychotype: запустите программу в терминале: стандартный ввод и вывод "
-                   "должны быть терминалом\n",
-                   stderr);
+        std::fputs(
+            "psychotype: запустите программу в терминале: стандартный ввод и вывод "
+            "должны быть терминалом\n",
+            stderr);
         return 1;
     }
     try {

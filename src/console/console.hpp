@@ -17,7 +17,7 @@ inline constexpr std::size_t kMaxLineLength = 255;
 
 // Shows the screen model; called once after every console operation.
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // cursorVisible: the cursor is shown at the model's cursor (only while
     // ask waits for a key); otherwise it stays hidden.
@@ -26,7 +26,7 @@ public:
 
 // The keys typed ahead.
 class Keyboard {
-public:
+  public:
     virtual ~Keyboard() = default;
     // The oldest key typed ahead, waiting for one if there is none. Returns
     // nothing when the wait was interrupted (a break request, a signal, the
@@ -41,16 +41,20 @@ public:
 inline std::atomic<bool> breakRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-inline void requestBreak() { breakRequested.store(true); }
+inline void requestBreak() {
+    breakRequested.store(true);
+}
 
 // Thrown by endProgram: unwinding to main restores the terminal through the
 // destructors on the way, and main then exits with status 0.
 struct ProgramEnd {};
 
-[[noreturn]] inline void endProgram() { throw ProgramEnd{}; }
+[[noreturn]] inline void endProgram() {
+    throw ProgramEnd{};
+}
 
 class Console {
-public:
+  public:
     Console(Display& display, Keyboard& keyboard) : display_(display), keyboard_(keyboard) {}
 
     // Blanks all 25 rows and puts the cursor in the top left corner.
@@ -68,7 +72,7 @@ public:
 
     const Screen& screen() const { return screen_; }
 
-private:
+  private:
     Key nextKey();
     void echo(Text bytes);
     void eraseLastCharacter(std::string& line);

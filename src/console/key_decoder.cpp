@@ -76,19 +76,16 @@ void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
 
 void KeyDecoder::timeout(std::int64_t nowMs) {
     const auto due = deadline();
-    if (due && nowMs >= *due)
-        resolvePending();
+    if (due && nowMs >= *due) resolvePending();
 }
 
 std::optional<std::int64_t> KeyDecoder::deadline() const {
-    if (state_ == State::Ground)
-        return std::nullopt;
+    if (state_ == State::Ground) return std::nullopt;
     return pendingSinceMs_ + kEscTimeoutMs;
 }
 
 std::optional<Key> KeyDecoder::takeKey() {
-    if (keys_.empty())
-        return std::nullopt;
+    if (keys_.empty()) return std::nullopt;
     const Key key = keys_.front();
     keys_.pop_front();
     return key;
@@ -221,18 +218,15 @@ void KeyDecoder::decodeUtf8(std::uint8_t byte, std::int64_t nowMs) {
     }
     codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
     ++pendingLength_;
-    if (--continuationBytesLeft_ == 0)
-        finishPending(completedUtf8Key());
+    if (--continuationBytesLeft_ == 0) finishPending(completedUtf8Key());
 }
 
 void KeyDecoder::decodeDiscarded(std::uint8_t byte, std::int64_t nowMs) {
     // The key of code 0 for this sequence has been given already: its
     // remaining bytes go, up to its final byte or a byte that cannot be in it.
-    if (isParameterByte(byte) || isIntermediateByte(byte))
-        return;
+    if (isParameterByte(byte) || isIntermediateByte(byte)) return;
     state_ = State::Ground;
-    if (!isFinalByte(byte))
-        decodeGround(byte, nowMs);
+    if (!isFinalByte(byte)) decodeGround(byte, nowMs);
 }
 
 bool KeyDecoder::startUtf8(std::uint8_t leadByte) {
@@ -253,8 +247,7 @@ bool KeyDecoder::startUtf8(std::uint8_t leadByte) {
 }
 
 Key KeyDecoder::completedUtf8Key() const {
-    if (altHeld_ || isOverlongUtf8(codePoint_, utf8Length_))
-        return kKeyWithoutCharacter;
+    if (altHeld_ || isOverlongUtf8(codePoint_, utf8Length_)) return kKeyWithoutCharacter;
     return characterKey(cp866ByteOf(codePoint_).value_or(0));
 }
 

@@ -9,7 +9,9 @@ constexpr char kBlank = ' ';
 constexpr char kDoubleQuote = '"';
 constexpr char kComma = ',';
 
-bool isLeadingSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isLeadingSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 }  // namespace
 
@@ -20,10 +22,12 @@ std::string firstField(std::string_view line) {
     if (line[start] == kDoubleQuote) {
         const std::size_t open = start + 1;
         const std::size_t close = line.find(kDoubleQuote, open);
-        return std::string(line.substr(open, close == std::string_view::npos ? line.npos : close - open));
+        return std::string(
+            line.substr(open, close == std::string_view::npos ? line.npos : close - open));
     }
     const std::size_t comma = line.find(kComma, start);
-    return std::string(line.substr(start, comma == std::string_view::npos ? line.npos : comma - start));
+    return std::string(
+        line.substr(start, comma == std::string_view::npos ? line.npos : comma - start));
 }
 
 std::string Console::ask(Text prompt) {
@@ -63,7 +67,9 @@ Key Console::nextKey() {
 
 // Echoing a key is a write of its own; the display follows before the next
 // key is awaited, in one piece with the cursor shown again.
-void Console::echo(Text bytes) { screen_.write(bytes); }
+void Console::echo(Text bytes) {
+    screen_.write(bytes);
+}
 
 // One cell back, blank it, stay on it: three writes of one character each,
 // whatever the removed character did when it was echoed.

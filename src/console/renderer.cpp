@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view kEsc = "\x1b";
 
-bool isBlank(const Cell& cell) { return glyphForCell(cell.character) == U' '; }
+bool isBlank(const Cell& cell) {
+    return glyphForCell(cell.character) == U' ';
+}
 
 bool isBlankFrame(const Cells& cells) {
     for (int row = 0; row < kWindowRows; ++row) {
@@ -84,8 +86,8 @@ void Renderer::drawRow(std::string& out, const Screen& screen, int row) {
         }
         // After the last column the terminal's own wrap state is left
         // undefined on purpose: the next move positions explicitly.
-        terminalCursor_ = lastWritten + 1 < kColumns ? std::optional(Cursor{row, lastWritten + 2})
-                                                     : std::nullopt;
+        terminalCursor_ =
+            lastWritten + 1 < kColumns ? std::optional(Cursor{row, lastWritten + 2}) : std::nullopt;
     }
     if (eraseTail) {
         moveTo(out, Cursor{row, lastWritten + 2});
@@ -125,8 +127,10 @@ std::string Renderer::renderTooSmall(int terminalColumns) {
 
 std::string Renderer::restore(const Screen& screen) {
     std::string out = "\x1b[r";
-    if (drawn_) out += cursorPosition(screen.cursor());
-    else out += "\r\n";
+    if (drawn_)
+        out += cursorPosition(screen.cursor());
+    else
+        out += "\r\n";
     out += "\x1b[?25h";
     cursorShown_ = true;
     terminalCursor_.reset();

@@ -12,7 +12,7 @@
 namespace psychotype::console {
 
 class Renderer {
-public:
+  public:
     // Bytes that make the terminal show the screen; the cursor is hidden
     // while drawing and shown at the model's cursor if cursorVisible.
     std::string render(const Screen& screen, const Screen::Changes& changes, bool cursorVisible);
@@ -25,16 +25,16 @@ public:
     // What the terminal shows is no longer known (resized, resumed).
     void invalidate();
 
-private:
+  private:
     void hideCursor(std::string& out);
     void moveTo(std::string& out, Cursor to);
     void clearTerminal(std::string& out);
     void scrollTerminal(std::string& out, int lines);
     void drawRow(std::string& out, const Screen& screen, int row);
 
-    std::optional<Cells> drawn_;      // rows as the terminal shows them, if known
+    std::optional<Cells> drawn_;            // rows as the terminal shows them, if known
     std::optional<Cursor> terminalCursor_;  // where the terminal's cursor is, if known
-    bool cursorShown_ = true;         // assume the shell left it visible
+    bool cursorShown_ = true;               // assume the shell left it visible
 };
 
 }  // namespace psychotype::console

@@ -36,7 +36,9 @@ bool isControlCode(std::uint8_t code) {
     }
 }
 
-Screen::Screen() { clear(); }
+Screen::Screen() {
+    clear();
+}
 
 void Screen::clear() {
     for (auto& row : cells_) row.fill(Cell{});

@@ -11,7 +11,7 @@ namespace psychotype::console {
 
 inline constexpr int kColumns = 80;
 inline constexpr int kRows = 25;
-inline constexpr int kWindowRows = 24;  // rows 1 to 24 scroll; row 25 stays blank
+inline constexpr int kWindowRows = 24;               // rows 1 to 24 scroll; row 25 stays blank
 inline constexpr std::uint8_t kNormalAttribute = 7;  // light grey on black
 
 struct Cell {
@@ -31,7 +31,7 @@ using Row = std::array<Cell, kColumns>;
 using Cells = std::array<Row, kRows>;
 
 class Screen {
-public:
+  public:
     Screen();
 
     // All 25 rows blank, the cursor at row 1, column 1.
@@ -57,7 +57,7 @@ public:
     };
     Changes takeChanges();
 
-private:
+  private:
     void startWrite();
     void putCharacter(std::uint8_t character, bool lastOfWrite);
     void performControl(std::uint8_t code, bool lastOfWrite);

@@ -33,17 +33,28 @@ constexpr int kBreakSignals[] = {SIGQUIT, SIGINT, SIGTERM, SIGHUP};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
 constexpr int kJobSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
 
-void onBreakSignal(int) { breakRequested.store(true); }
-void onResize(int) { resized.store(true); }
-void onSuspend(int) { suspendRequested.store(true); }
-void onContinue(int) { continued.store(true); }
+void onBreakSignal(int) {
+    breakRequested.store(true);
+}
+void onResize(int) {
+    resized.store(true);
+}
+void onSuspend(int) {
+    suspendRequested.store(true);
+}
+void onContinue(int) {
+    continued.store(true);
+}
 
 // Only async-signal-safe calls: put the modes and the cursor back, then let
 // the signal take its default course (the handler was reset on entry).
 void onCrash(int signal) {
     // Saving and restoring the cursor around the region reset keeps the
     // shell's next output below what was drawn instead of at the top.
-    static constexpr char kRestore[] = "\x1b" "7\x1b[r\x1b" "8\x1b[?25h\r\n";
+    static constexpr char kRestore[] =
+        "\x1b"
+        "7\x1b[r\x1b"
+        "8\x1b[?25h\r\n";
     [[maybe_unused]] auto written = ::write(kOutput, kRestore, sizeof kRestore - 1);
     if (modesForCrashSaved.load()) ::tcsetattr(kInput, TCSANOW, &modesForCrash);
     ::raise(signal);
@@ -63,7 +74,9 @@ void install(int signal, void (*handler)(int), int flags) {
     setHandler(signal, handler, flags, &oldActions[signal]);
 }
 
-void uninstall(int signal) { ::sigaction(signal, &oldActions[signal], nullptr); }
+void uninstall(int signal) {
+    ::sigaction(signal, &oldActions[signal], nullptr);
+}
 
 sigset_t handledSignals() {
     sigset_t set;
@@ -107,7 +120,9 @@ Terminal::Terminal() {
     checkSize();
 }
 
-Terminal::~Terminal() { restore(); }
+Terminal::~Terminal() {
+    restore();
+}
 
 // No echo and no line editing (the console does both); CR arrives as CR;
 // Ctrl+S, Ctrl+Q, Ctrl+C, Ctrl+Z and Ctrl+V are ordinary characters. The
@@ -115,7 +130,8 @@ Terminal::~Terminal() { restore(); }
 // kernel from throwing away output already written when it is pressed.
 void Terminal::enterRawMode() {
     termios raw = savedModes_;
-    raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY);
+    raw.c_iflag &=
+        ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY);
     raw.c_oflag &= ~OPOST;
     raw.c_lflag &= ~(ECHO | ECHONL | ICANON | IEXTEN);
     raw.c_lflag |= ISIG | NOFLSH;
@@ -131,8 +147,10 @@ void Terminal::enterRawMode() {
 void Terminal::restore() {
     if (restored_) return;
     restored_ = true;
-    if (lastScreen_ != nullptr) writeOut(renderer_.restore(*lastScreen_));
-    else writeOut("\x1b[?25h");
+    if (lastScreen_ != nullptr)
+        writeOut(renderer_.restore(*lastScreen_));
+    else
+        writeOut("\x1b[?25h");
     ::tcsetattr(kInput, TCSADRAIN, &savedModes_);
 }
 
@@ -211,8 +229,8 @@ std::optional<Key> Terminal::waitForKey() {
         const sigset_t handled = handledSignals();
         sigset_t unblocked;
         ::sigprocmask(SIG_BLOCK, &handled, &unblocked);
-        const bool signalPending = breakRequested.load() || resized.load() ||
-                                   suspendRequested.load() || continued.load();
+        const bool signalPending =
+            breakRequested.load() || resized.load() || suspendRequested.load() || continued.load();
         int ready = 0;
         pollfd input{kInput, POLLIN, 0};
         if (!signalPending) {

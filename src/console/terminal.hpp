@@ -17,7 +17,7 @@ namespace psychotype::console {
 // Installs the handlers for the break request, window changes, job control
 // and crashes, and puts the previous handlers back when destroyed.
 class SignalHandlers {
-public:
+  public:
     SignalHandlers();
     ~SignalHandlers();
     SignalHandlers(const SignalHandlers&) = delete;
@@ -25,7 +25,7 @@ public:
 };
 
 class Terminal final : public Display, public Keyboard {
-public:
+  public:
     // Takes the terminal on standard input and output over without
     // clearing it. Throws if they are not a terminal.
     Terminal();
@@ -41,7 +41,7 @@ public:
     // Idempotent: modes, scrolling region and cursor as they were found.
     void restore();
 
-private:
+  private:
     void enterRawMode();
     void handlePendingSignals();
     void suspend();

@@ -8,11 +8,11 @@
 namespace psychotype {
 
 struct Psychotype {
-    int code;               // the type code whose digits are the chosen statements
-    Text pseudonym;         // shown only inside headerLine
-    Text headerLine;        // the page's third header line, 55 characters
-    Text formulaLine;       // "Вы - ..." with the function words, attitude, letters and role
-    Text continuePrompt;    // the prompt under the first half
+    int code;                   // the type code whose digits are the chosen statements
+    Text pseudonym;             // shown only inside headerLine
+    Text headerLine;            // the page's third header line, 55 characters
+    Text formulaLine;           // "Вы - ..." with the function words, attitude, letters and role
+    Text continuePrompt;        // the prompt under the first half
     bool continuesOnAnyAnswer;  // every answer but "q" shows the second half
     Portrait portrait;
 };

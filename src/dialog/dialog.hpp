@@ -33,13 +33,13 @@ inline constexpr int kQuestionCount = 4;
 // a question's contribution counts from the moment its digit is accepted
 // until that question or an earlier one is shown again.
 class TypeCode {
-public:
+  public:
     // Showing question k: its contribution and those of later questions go.
     void discardFrom(int question);
     void count(int question, int contribution);
     int value() const;
 
-private:
+  private:
     std::array<int, kQuestionCount> contributions_{};
 };
 

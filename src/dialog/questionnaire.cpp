@@ -11,8 +11,8 @@ namespace {
 // Place value of each question's digit in the type code.
 constexpr int kPlaceValue[kQuestionCount] = {1000, 100, 10, 1};
 
-constexpr DialogStep kQuestionStep[kQuestionCount] = {
-    DialogStep::Question1, DialogStep::Question2, DialogStep::Question3, DialogStep::Question4};
+constexpr DialogStep kQuestionStep[kQuestionCount] = {DialogStep::Question1, DialogStep::Question2,
+                                                      DialogStep::Question3, DialogStep::Question4};
 
 DialogStep stepBefore(int number) {
     return number == 1 ? DialogStep::Intro : kQuestionStep[number - 2];
@@ -24,7 +24,9 @@ void TypeCode::discardFrom(int question) {
     for (int k = question; k <= kQuestionCount; ++k) contributions_[k - 1] = 0;
 }
 
-void TypeCode::count(int question, int contribution) { contributions_[question - 1] = contribution; }
+void TypeCode::count(int question, int contribution) {
+    contributions_[question - 1] = contribution;
+}
 
 int TypeCode::value() const {
     int sum = 0;

@@ -68,7 +68,7 @@ struct BreakKey {};
 // Keys typed ahead, with break requests among them. When the script runs
 // out the input has ended, which ends the program as a break does.
 class ScriptedKeyboard : public console::Keyboard {
-public:
+  public:
     // Typed text: '\r' is Enter, '\b' Backspace, '\x1b' Esc; other
     // characters (UTF-8) are character keys of their code page 866 byte.
     void type(std::string_view text) {
@@ -119,14 +119,14 @@ public:
     std::size_t pending() const { return events_.size(); }
     int discards = 0;
 
-private:
+  private:
     using Event = std::variant<Key, BreakKey>;
     std::deque<Event> events_;
 };
 
 // Records how the console used the display.
 class RecordingDisplay : public console::Display {
-public:
+  public:
     void show(console::Screen& screen, bool cursorVisible) override {
         screen.takeChanges();
         cursorVisible_ = cursorVisible;
@@ -135,7 +135,7 @@ public:
     bool cursorVisible() const { return cursorVisible_; }
     int shows = 0;
 
-private:
+  private:
     bool cursorVisible_ = false;
 };
 

@@ -13,7 +13,8 @@ namespace psychotype::testing {
 
 inline std::string utf8(Text text) {
     std::string out;
-    for (char c : text) console::appendUtf8(out, console::glyphForCell(static_cast<std::uint8_t>(c)));
+    for (char c : text)
+        console::appendUtf8(out, console::glyphForCell(static_cast<std::uint8_t>(c)));
     return out;
 }
 

@@ -59,8 +59,9 @@ TEST_F(DialogTest, IntroLinesHaveTheirFixedLengths) {
 
 TEST_F(DialogTest, KeyHelpBelowTheIntro) {
     EXPECT_FALSE(run({"h"}));
-    EXPECT_EQ(rows(), introWith(concat({{"Назначения кнопок 'h'? h"}, kKeyHelp,
-                                        {"Приступить к вопросам 'Enter'?"}})));
+    EXPECT_EQ(rows(),
+              introWith(concat(
+                  {{"Назначения кнопок 'h'? h"}, kKeyHelp, {"Приступить к вопросам 'Enter'?"}})));
     EXPECT_EQ(cursor(), (console::Cursor{15, 32}));
 }
 
@@ -87,16 +88,17 @@ TEST_F(DialogTest, BlanksOnlyAtTheIntroPromptShowQuestion1) {
 
 TEST_F(DialogTest, UnknownAnswerAtTheKeyHelpAsksTheIntroPromptAgainBelow) {
     EXPECT_FALSE(run({"h", "x"}));
-    EXPECT_EQ(rows(), introWith(concat({{"Назначения кнопок 'h'? h"}, kKeyHelp,
-                                        {"Приступить к вопросам 'Enter'? x",
-                                         "Назначения кнопок 'h'?"}})));
+    EXPECT_EQ(rows(),
+              introWith(concat({{"Назначения кнопок 'h'? h"},
+                                kKeyHelp,
+                                {"Приступить к вопросам 'Enter'? x", "Назначения кнопок 'h'?"}})));
 }
 
 TEST_F(DialogTest, RepeatedKeyHelpFillsTheScreenAndScrolls) {
     EXPECT_FALSE(run({"h", "x", "h", "x", "h"}));
     // 8 intro rows and three rounds of 7 rows: 29 rows, the first 5 gone.
-    const auto round = concat({{"Назначения кнопок 'h'? h"}, kKeyHelp,
-                               {"Приступить к вопросам 'Enter'? x"}});
+    const auto round =
+        concat({{"Назначения кнопок 'h'? h"}, kKeyHelp, {"Приступить к вопросам 'Enter'? x"}});
     auto all = concat({kIntro, round, round, round});
     all.back() = "Приступить к вопросам 'Enter'?";
     EXPECT_EQ(rows(), testing::scrolledScreenOf(all));
@@ -126,9 +128,9 @@ TEST_F(DialogTest, NAtTheExitConfirmationStartsAgain) {
 
 TEST_F(DialogTest, OnlyYLeavesTheExitConfirmation) {
     EXPECT_TRUE(run({"q", "", "Y", "N", "q", "yes", "y"}));
-    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'? q", "Выйти y/n?", "Выйти y/n? Y",
-                                 "Выйти y/n? N", "Выйти y/n? q", "Выйти y/n? yes",
-                                 "Выйти y/n? y"}));
+    EXPECT_EQ(rows(),
+              introWith({"Назначения кнопок 'h'? q", "Выйти y/n?", "Выйти y/n? Y", "Выйти y/n? N",
+                         "Выйти y/n? q", "Выйти y/n? yes", "Выйти y/n? y"}));
     EXPECT_EQ(cursor(), (console::Cursor{16, 1}));
 }
 

@@ -33,8 +33,7 @@ Event timeoutAt(std::int64_t ms) {
 
 std::vector<Key> takeAll(KeyDecoder& decoder) {
     std::vector<Key> keys;
-    while (auto key = decoder.takeKey())
-        keys.push_back(*key);
+    while (auto key = decoder.takeKey()) keys.push_back(*key);
     return keys;
 }
 

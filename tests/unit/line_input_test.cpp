@@ -20,7 +20,9 @@ struct FieldCase {
 
 class FirstField : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(FirstField, OfLine) { EXPECT_EQ(firstField(GetParam().line), GetParam().answer); }
+TEST_P(FirstField, OfLine) {
+    EXPECT_EQ(firstField(GetParam().line), GetParam().answer);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, FirstField,
                          ::testing::Values(FieldCase{"", ""}, FieldCase{"   ", ""},
@@ -30,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstField,
                                            FieldCase{"\"\"", ""}, FieldCase{"\"q\"", "q"},
                                            FieldCase{"\"q", "q"}, FieldCase{"\"", ""},
                                            FieldCase{"  \"a,b\" c", "a,b"},
-                                           FieldCase{"a\tb ,c", "a\tb "},
-                                           FieldCase{"\tq", "q"},
+                                           FieldCase{"a\tb ,c", "a\tb "}, FieldCase{"\tq", "q"},
                                            FieldCase{std::string("\0", 1), std::string("\0", 1)}));
 
 constexpr Text kPrompt = "Вопрос"_cp866;
@@ -132,13 +133,16 @@ TEST(Ask, KeysBeyondThe255thAreDroppedAndBackspaceRemovesThe255th) {
     EXPECT_EQ(h.console.ask(kPrompt), std::string(254, 'x'));
     const auto rows = h.rows();
     std::size_t shown = 0;
-    for (const auto& row : rows) shown += static_cast<std::size_t>(std::count(row.begin(), row.end(), 'x'));
+    for (const auto& row : rows)
+        shown += static_cast<std::size_t>(std::count(row.begin(), row.end(), 'x'));
     EXPECT_EQ(shown, 254u);
 }
 
 TEST(Ask, EditingKeysStillWorkAtTheLimit) {
     ConsoleHarness h;
-    h.keys.type(std::string(255, 'x') + "yz\x1b" "ok\r");
+    h.keys.type(std::string(255, 'x') +
+                "yz\x1b"
+                "ok\r");
     EXPECT_EQ(h.console.ask(kPrompt), "ok");
 }
 

@@ -84,12 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A leading blank is skipped.
         CodeCase{{"", " 2"}, 2, 2000},
         // Going back discards the contributions of that question and later ones.
-        CodeCase{{"", "1", "3", "r"}, 2, 1000},
-        CodeCase{{"", "1", "3", "r", "4"}, 3, 1400},
+        CodeCase{{"", "1", "3", "r"}, 2, 1000}, CodeCase{{"", "1", "3", "r", "4"}, 3, 1400},
         CodeCase{{"", "2", "r"}, 1, 0},
         // From the exit confirmation "r" shows question 4 with what still counts.
-        CodeCase{{"", "1", "q", "r"}, 4, 1000},
-        CodeCase{{"q", "r"}, 4, 0},
+        CodeCase{{"", "1", "q", "r"}, 4, 1000}, CodeCase{{"q", "r"}, 4, 0},
         // A fresh question 1 starts from 0 whatever came before.
         CodeCase{{"", "2", "3", "q", "n", ""}, 1, 0},
         // Digits of another question are not answers.

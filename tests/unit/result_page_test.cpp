@@ -87,7 +87,8 @@ TEST(PsychotypeTable, CodesAreTheSixteenValidCodesAndAgreeWithTheFormulaLines) {
         EXPECT_EQ(rationalFirst, d1 == 1) << formula;
         const bool logic = word.find("логико-") != word.npos || word.find("-логическ") != word.npos;
         EXPECT_EQ(logic, d2 == 3) << formula;
-        const bool sensing = word.find("сенсорно-") != word.npos || word.find("-сенсорн") != word.npos;
+        const bool sensing =
+            word.find("сенсорно-") != word.npos || word.find("-сенсорн") != word.npos;
         EXPECT_EQ(sensing, d3 == 5) << formula;
         EXPECT_EQ(formula.find(d4 == 7 ? "интроверт" : "экстраверт") != formula.npos, true)
             << formula;

@@ -23,7 +23,9 @@ struct ScreenCase {
     std::map<int, std::string> rows;  // every other row is blank
 };
 
-std::string repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+std::string repeat(char c, int n) {
+    return std::string(static_cast<std::size_t>(n), c);
+}
 
 void printLine(Screen& s, std::string_view utf8) {
     s.write(cp866(utf8));
@@ -96,9 +98,15 @@ const ScreenCase kCases[] = {
      {24, 3},
      false,
      {{23, repeat('a', 80)}, {24, "bc"}}},
-    {"TwentyFourLinesScrollTheFirstAway", [](Screen& s) { printNumberedLines(s, 24); }, {24, 1},
-     false, numberedRows(1, 2, 24)},
-    {"ManyScrollsKeepRow25Blank", [](Screen& s) { printNumberedLines(s, 60); }, {24, 1}, false,
+    {"TwentyFourLinesScrollTheFirstAway",
+     [](Screen& s) { printNumberedLines(s, 24); },
+     {24, 1},
+     false,
+     numberedRows(1, 2, 24)},
+    {"ManyScrollsKeepRow25Blank",
+     [](Screen& s) { printNumberedLines(s, 60); },
+     {24, 1},
+     false,
      numberedRows(1, 38, 60)},
     {"ClearAfterScrollingBlanksEverything",
      [](Screen& s) {
@@ -109,9 +117,15 @@ const ScreenCase kCases[] = {
      {1, 1},
      false,
      {}},
-    {"TabGoesToTheNextStop", [](Screen& s) { s.write("a\tb\t\tc"); }, {1, 26}, false,
+    {"TabGoesToTheNextStop",
+     [](Screen& s) { s.write("a\tb\t\tc"); },
+     {1, 26},
+     false,
      {{1, "a       b               c"}}},
-    {"TabFromAStopFillsEightColumns", [](Screen& s) { s.write("\tx"); }, {1, 10}, false,
+    {"TabFromAStopFillsEightColumns",
+     [](Screen& s) { s.write("\tx"); },
+     {1, 10},
+     false,
      {{1, "        x"}}},
     {"TabInColumn73FillsTheRowAndWraps",
      [](Screen& s) {
@@ -188,10 +202,20 @@ const ScreenCase kCases[] = {
      {1, 1},
      false,
      {}},
-    {"CarriageReturnAndLineFeedBreakTheLine", [](Screen& s) { s.write("a\rb\nc"); }, {3, 2},
-     false, {{1, "a"}, {2, "b"}, {3, "c"}}},
+    {"CarriageReturnAndLineFeedBreakTheLine",
+     [](Screen& s) { s.write("a\rb\nc"); },
+     {3, 2},
+     false,
+     {{1, "a"}, {2, "b"}, {3, "c"}}},
     {"BellChangesNothing", [](Screen& s) { s.write("a\ab"); }, {1, 3}, false, {{1, "ab"}}},
-    {"Byte143IsPAndByte8IsACell", [](Screen& s) { s.write("\x8f\x08" "1"); }, {1, 4}, false,
+    {"Byte143IsPAndByte8IsACell",
+     [](Screen& s) {
+         s.write(
+             "\x8f\x08"
+             "1");
+     },
+     {1, 4},
+     false,
      {{1, "П◘1"}}},
 };
 
@@ -215,7 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScreenWrite, ::testing::ValuesIn(kCases),
 
 TEST(ScreenCells, EveryCellIsLightGreyOnBlack) {
     Screen screen;
-    screen.write("\xff\x01" "abc");
+    screen.write(
+        "\xff\x01"
+        "abc");
     screen.lineBreak();
     for (const Row& row : screen.cells()) {
         for (const Cell& cell : row) EXPECT_EQ(cell.attribute, kNormalAttribute);
