@@ -243,12 +243,14 @@ TEST(Renderer, FollowsRandomWorkExactly) {
     for (int terminalRows : {24, 30}) {
         Fixture f(terminalRows, 80);
         std::mt19937 random(terminalRows);
-        const std::string alphabet = testing::cp866("abc ПрЖ\t\x1c\x1d\x1e\x1f\x0b\x08\x01");
+        // Cursor-up and home are left out: they would keep the cursor from the bottom,
+        // where the scrolling happens.
+        const std::string alphabet = testing::cp866("abc ПрЖ\t\x1c\x1d\x1f\x08\x01");
         for (int op = 0; op < 3000; ++op) {
-            const int kind = static_cast<int>(random() % 20);
+            const int kind = static_cast<int>(random() % 200);
             if (kind == 0) {
                 f.screen.clear();
-            } else if (kind < 4) {
+            } else if (kind < 30) {
                 f.screen.lineBreak();
             } else {
                 const std::size_t length = random() % 2 == 0 ? random() % 4 : random() % 170;
