@@ -285,8 +285,8 @@ void checkHalf(std::span<const Text> lines, std::size_t ownLines, std::size_t fi
             if (k == 0) {
                 // The opening words end where a blank or the line ends: neither a
                 // longer last word nor punctuation the opening lacks may follow.
-                const bool opens = line.starts_with(opening) && (line.size() == opening.size() ||
-                                                                 line[opening.size()] == ' ');
+                const bool opens = line.starts_with(opening) &&
+                                   (line.size() == opening.size() || line[opening.size()] == ' ');
                 if (!opens) {
                     problems.push_back(where + " " + quoted(line) + ": " + pointName +
                                        " should begin with " + quoted(opening));
