@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Measures what the program writes to its terminal, write by write, in an
+# 80x25 tmux pane: the bytes from the start to the intro prompt, and the
+# writes of the second half of a result page, whose lines scroll the window.
+# Needs tmux and strace (sudo apt-get install -y tmux strace) and a built
+# program (make).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+binary=${1:-build/psychotype}
+work=$(mktemp -d)
+server="measure-$$"
+trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 \
+    "strace -e trace=write -e write=1 -s 0 -o $work/trace $binary; touch $work/done; sleep 60"
+
+wait_for() {  # text on the pane, for at most 10 s
+    for _ in $(seq 200); do
+        tmux -L "$server" capture-pane -p | grep -qF -- "$1" && return 0
+        sleep 0.05
+    done
+    echo "timed out waiting for: $1" >&2
+    exit 1
+}
+
+wait_for "Назначения кнопок 'h'?"
+tmux -L "$server" send-keys Enter; wait_for "описание?"
+for digit in 1 4 5 8; do tmux -L "$server" send-keys "$digit" Enter; sleep 0.2; done
+wait_for "Далее 'Enter'?"
+tmux -L "$server" send-keys Enter; wait_for "Выйти y/n?"
+tmux -L "$server" send-keys 'C-\'
+for _ in $(seq 200); do [ -e "$work/done" ] && break; sleep 0.05; done
+
+python3 - "$work/trace" <<'PY'
+import re, sys
+writes = []
+for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
+    m = re.search(r"write\(1, .*= (\d+)", line)
+    if m:
+        writes.append(bytearray())
+        continue
+    m = re.match(r"\s*\|\s*[0-9a-f]{5}\s+((?:[0-9a-f]{2}\s+)+)", line)
+    if m and writes:
+        writes[-1].extend(bytes.fromhex(m.group(1).replace(" ", "")))
+shown = next(i for i, w in enumerate(writes) if w.endswith(b"\x1b[?25h"))
+print(f"start to the intro prompt: {sum(map(len, writes[:shown + 1]))} bytes in {shown + 1} writes")
+scrolls = [w for w in writes if w.startswith(b"\x1b[1;24r")]
+print(f"writes that scroll the window: {len(scrolls)}")
+for w in scrolls:
+    print(f"  {len(w)} bytes: {w.decode('utf-8', 'replace')!r}")
+PY
