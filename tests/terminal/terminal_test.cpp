@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../expected_screens.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -24,24 +25,8 @@ using psychotype::terminal_testing::screenBecomes;
 using psychotype::terminal_testing::shellQuoted;
 using psychotype::terminal_testing::TmuxSession;
 
-const std::vector<std::string> kIntroRows = {
-    "*************************************************************",
-    "*  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *",
-    "Здравствуйте! Благодарю Вас за то, что выбрали мою программу.",
-    "Эта программа позволит определить Ваш характер после того, как Вы",
-    "выберите 4 утверждения наиболее полно отражающие Ваш характер.",
-    "Программа основывается на метод Вениамина Староборцева изложенного",
-    "в книге Туровцева 'Азбука характеров: шестнадцать типов'.",
-    "                                Рябинцев Игорь",
-};
-
-const std::vector<std::string> kKeyHelpRows = {
-    "***********************************************************",
-    "Пользуйтесь английский алфавитом при выборе команд",
-    "Предыдущий вопрос         'r'",
-    "Выход                     'q'",
-    "Далее                 'Enter'",
-};
+using psychotype::expected::kIntroRows;
+using psychotype::expected::kKeyHelpRows;
 
 // Prompts as captured: the blank after "?" is trimmed with the rest of the row.
 const std::string kIntroPrompt = "Назначения кнопок 'h'?";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../expected_screens.hpp"
 #include "content/dialog_texts.hpp"
 #include "dialog_harness.hpp"
 
@@ -12,24 +13,8 @@ namespace {
 using testing::DialogTest;
 using testing::screenOf;
 
-const std::vector<std::string> kIntro = {
-    "*************************************************************",
-    "*  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *",
-    "Здравствуйте! Благодарю Вас за то, что выбрали мою программу.",
-    "Эта программа позволит определить Ваш характер после того, как Вы",
-    "выберите 4 утверждения наиболее полно отражающие Ваш характер.",
-    "Программа основывается на метод Вениамина Староборцева изложенного",
-    "в книге Туровцева 'Азбука характеров: шестнадцать типов'.",
-    "                                Рябинцев Игорь",
-};
-
-const std::vector<std::string> kKeyHelp = {
-    "***********************************************************",
-    "Пользуйтесь английский алфавитом при выборе команд",
-    "Предыдущий вопрос         'r'",
-    "Выход                     'q'",
-    "Далее                 'Enter'",
-};
+const std::vector<std::string>& kIntro = expected::kIntroRows;
+const std::vector<std::string>& kKeyHelp = expected::kKeyHelpRows;
 
 std::vector<std::string> introWith(std::vector<std::string> below) {
     std::vector<std::string> rows = kIntro;
