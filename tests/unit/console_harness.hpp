@@ -15,12 +15,18 @@ namespace psychotype::testing {
 
 using console::Key;
 
+// A code page 866 text as the screen shows it, in UTF-8.
+inline std::string utf8(std::string_view cp866Text) {
+    std::string out;
+    for (char byte : cp866Text) {
+        console::appendUtf8(out, console::glyphForCell(static_cast<std::uint8_t>(byte)));
+    }
+    return out;
+}
+
 // The row as UTF-8, without trailing blanks.
 inline std::string rowAsUtf8(const console::Screen& screen, int row) {
-    std::string text;
-    for (const console::Cell& cell : screen.cells()[row - 1]) {
-        console::appendUtf8(text, console::glyphForCell(cell.character));
-    }
+    std::string text = utf8(screen.rowText(row));
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }

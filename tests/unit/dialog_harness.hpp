@@ -11,13 +11,6 @@
 
 namespace psychotype::testing {
 
-inline std::string utf8(Text text) {
-    std::string out;
-    for (char c : text)
-        console::appendUtf8(out, console::glyphForCell(static_cast<std::uint8_t>(c)));
-    return out;
-}
-
 inline void appendLines(std::vector<std::string>& rows, Lines lines) {
     for (Text line : lines) rows.push_back(utf8(line));
 }

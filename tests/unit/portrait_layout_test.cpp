@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/codepage.hpp"
+#include "console_harness.hpp"
 #include "content/portrait.hpp"
 #include "content/psychotype_table.hpp"
 #include "content/text.hpp"
@@ -200,13 +201,7 @@ constexpr std::size_t kSecondHalfIndent = 3;
 constexpr std::size_t kMinFinalPrompt = 33;
 constexpr std::size_t kMaxFinalPrompt = 74;
 
-std::string utf8(Text text) {
-    std::string out;
-    for (char byte : text) {
-        console::appendUtf8(out, console::glyphForCell(static_cast<std::uint8_t>(byte)));
-    }
-    return out;
-}
+using testing::utf8;
 
 std::string quoted(Text text) {
     return "\"" + utf8(text) + "\"";
