@@ -2,16 +2,17 @@
 
 #include <ostream>
 
-#include "console/codepage.hpp"
+#include "text/codepage.hpp"
+#include "text/control_codes.hpp"
 
 namespace psychotype::console {
 
 namespace {
 
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kBackspaceByte = 8;
-constexpr std::uint8_t kDelete = 127;
-constexpr std::uint8_t kEscape = 27;
+using control::kCarriageReturn;
+using control::kDelete;
+using control::kEscape;
+constexpr std::uint8_t kBackspaceByte = control::kBackspace;
 
 // No key sends a sequence anywhere near this long; longer ones are garbage
 // and are cut off here so that they cannot make the decoder grow.

@@ -1,12 +1,11 @@
 #include "console/renderer.hpp"
 
-#include "console/codepage.hpp"
+#include "console/terminal_sequences.hpp"
+#include "text/codepage.hpp"
 
 namespace psychotype::console {
 
 namespace {
-
-constexpr std::string_view kEsc = "\x1b";
 
 bool isBlank(const Cell& cell) {
     return glyphForCell(cell.character) == U' ';
@@ -22,7 +21,7 @@ bool isBlankFrame(const Cells& cells) {
 }
 
 std::string cursorPosition(Cursor at) {
-    return std::string(kEsc) + "[" + std::to_string(at.row) + ";" + std::to_string(at.column) + "H";
+    return "\x1b[" + std::to_string(at.row) + ";" + std::to_string(at.column) + "H";
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void Renderer::invalidate() {
 
 void Renderer::hideCursor(std::string& out) {
     if (cursorShown_) {
-        out += "\x1b[?25l";
+        out += sequences::kHideCursor;
         cursorShown_ = false;
     }
 }
@@ -47,7 +46,7 @@ void Renderer::moveTo(std::string& out, Cursor to) {
 void Renderer::clearTerminal(std::string& out) {
     // Default colours first, so that erased cells are light grey on black as
     // the terminal defines them.
-    out += "\x1b[0m\x1b[H\x1b[2J";
+    out += sequences::kClearToDefaults;
     drawn_.emplace();
     terminalCursor_ = Cursor{1, 1};
 }
@@ -56,9 +55,9 @@ void Renderer::clearTerminal(std::string& out) {
 // those rows up while the rows below stay. The region is set only for the
 // scroll itself, so the terminal is never left with it.
 void Renderer::scrollTerminal(std::string& out, int lines) {
-    out += "\x1b[1;24r\x1b[24;1H";
+    out += sequences::kScrollRegionToBottomRow;
     out.append(static_cast<std::size_t>(lines), '\n');
-    out += "\x1b[r";  // moves the cursor home
+    out += sequences::kResetScrollRegion;  // moves the cursor home
     terminalCursor_ = Cursor{1, 1};
     Cells& cells = *drawn_;
     for (int row = 0; row < kWindowRows; ++row) {
@@ -82,7 +81,7 @@ void Renderer::drawRow(std::string& out, const Screen& screen, int row) {
     if (lastWritten >= first) {
         moveTo(out, Cursor{row, first + 1});
         for (int column = first; column <= lastWritten; ++column) {
-            appendUtf8(out, glyphForCell(wanted[column].character));
+            out += (*encoding_)[wanted[column].character];
         }
         // After the last column the terminal's own wrap state is left
         // undefined on purpose: the next move positions explicitly.
@@ -91,7 +90,7 @@ void Renderer::drawRow(std::string& out, const Screen& screen, int row) {
     }
     if (eraseTail) {
         moveTo(out, Cursor{row, lastWritten + 2});
-        out += "\x1b[K";
+        out += sequences::kEraseToEndOfRow;
     }
     shown = wanted;
 }
@@ -106,32 +105,33 @@ std::string Renderer::render(const Screen& screen, const Screen::Changes& change
         scrollTerminal(out, changes.scrolls);
     }
     for (int row = 1; row <= kWindowRows; ++row) drawRow(out, screen, row);
-    if (changes.bells > 0) out += "\a";
+    if (changes.bells > 0) out += sequences::kBell;
     if (cursorVisible) {
         moveTo(out, screen.cursor());
-        out += "\x1b[?25h";
+        out += sequences::kShowCursor;
         cursorShown_ = true;
     }
+    modelCursor_ = screen.cursor();
     return out;
 }
 
 std::string Renderer::renderTooSmall(int terminalColumns) {
     std::string out;
     hideCursor(out);
-    out += "\x1b[0m\x1b[H\x1b[2J";
+    out += sequences::kClearToDefaults;
     // Short enough for very narrow windows; wraps on the narrowest.
     out += terminalColumns >= 30 ? "Нужен терминал не меньше 80×24" : "Мало места: нужно 80×24";
     invalidate();
     return out;
 }
 
-std::string Renderer::restore(const Screen& screen) {
-    std::string out = "\x1b[r";
-    if (drawn_)
-        out += cursorPosition(screen.cursor());
+std::string Renderer::restore() {
+    std::string out(sequences::kResetScrollRegion);
+    if (drawn_ && modelCursor_)
+        out += cursorPosition(*modelCursor_);
     else
         out += "\r\n";
-    out += "\x1b[?25h";
+    out += sequences::kShowCursor;
     cursorShown_ = true;
     terminalCursor_.reset();
     return out;

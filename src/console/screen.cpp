@@ -1,19 +1,13 @@
 #include "console/screen.hpp"
 
+#include "text/control_codes.hpp"
+
 namespace psychotype::console {
 
 namespace {
 
-constexpr std::uint8_t kBell = 7;
-constexpr std::uint8_t kTab = 9;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kHome = 11;
-constexpr std::uint8_t kFormFeed = 12;
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kCursorRight = 28;
-constexpr std::uint8_t kCursorLeft = 29;
-constexpr std::uint8_t kCursorUp = 30;
-constexpr std::uint8_t kCursorDown = 31;
+using namespace control;
+
 constexpr int kTabWidth = 8;
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The fixed texts of the opening screens, the prompts and the frame of the
 // question screens and result pages, each as printed.
 
-#include "content/text.hpp"
+#include "text/text.hpp"
 
 namespace psychotype::texts {
 

@@ -2,7 +2,7 @@
 // A psychotype's portrait: its eight numbered points as the lines in which
 // they are printed on the result page.
 
-#include "content/text.hpp"
+#include "text/text.hpp"
 
 namespace psychotype {
 

@@ -2,7 +2,7 @@
 // The eight statements of the questionnaire, as printed: the first line
 // carries the number, the continuation lines start in the first column.
 
-#include "content/text.hpp"
+#include "text/text.hpp"
 
 namespace psychotype::statements {
 

@@ -1,15 +1,14 @@
+#include "dialog/questionnaire.hpp"
+
 #include <string_view>
 
 #include "content/dialog_texts.hpp"
 #include "content/statements.hpp"
-#include "dialog/dialog.hpp"
+#include "dialog/lookup.hpp"
 
 namespace psychotype::dialog {
 
 namespace {
-
-// Place value of each question's digit in the type code.
-constexpr int kPlaceValue[kQuestionCount] = {1000, 100, 10, 1};
 
 constexpr DialogStep kQuestionStep[kQuestionCount] = {DialogStep::Question1, DialogStep::Question2,
                                                       DialogStep::Question3, DialogStep::Question4};
@@ -20,23 +19,9 @@ DialogStep stepBefore(int number) {
 
 }  // namespace
 
-void TypeCode::discardFrom(int question) {
-    for (int k = question; k <= kQuestionCount; ++k) contributions_[k - 1] = 0;
-}
-
-void TypeCode::count(int question, int contribution) {
-    contributions_[question - 1] = contribution;
-}
-
-int TypeCode::value() const {
-    int sum = 0;
-    for (int c : contributions_) sum += c;
-    return sum;
-}
-
 // Question k offers statements 2k-1 and 2k; choosing statement n adds n
 // times the place value of the question's digit.
-DialogStep question(int number, Console& console, DialogState& state) {
+DialogStep question(int number, console::ConsoleOperations& console, DialogState& state) {
     console.clearScreen();
     state.typeCode.discardFrom(number);
     if (number == 1) {
@@ -54,7 +39,7 @@ DialogStep question(int number, Console& console, DialogState& state) {
     if (answer == "r") return stepBefore(number);
     for (int statement : {first, first + 1}) {
         if (answer == std::string(1, static_cast<char>('0' + statement))) {
-            state.typeCode.count(number, statement * kPlaceValue[number - 1]);
+            state.typeCode.choose(number, statement);
             if (number < kQuestionCount) return kQuestionStep[number];
             state.shownPsychotype = &lookupPsychotype(state.typeCode.value());
             return DialogStep::ResultPageFirstHalf;

@@ -1,18 +1,11 @@
+#include "dialog/result_page.hpp"
+
 #include "content/dialog_texts.hpp"
-#include "dialog/dialog.hpp"
+#include "dialog/navigation.hpp"
 
 namespace psychotype::dialog {
 
-const Psychotype& lookupPsychotype(int typeCode) {
-    const Psychotype& fallback = kPsychotypeTable.back();
-    for (const Psychotype& row : kPsychotypeTable) {
-        if (&row == &fallback) break;  // the last row's own code decides nothing
-        if (row.code == typeCode) return row;
-    }
-    return fallback;
-}
-
-DialogStep resultPageFirstHalf(Console& console, DialogState& state) {
+DialogStep resultPageFirstHalf(console::ConsoleOperations& console, DialogState& state) {
     const Psychotype& shown = *state.shownPsychotype;
     console.clearScreen();
     console.printLine(texts::kResultBannerLine);
@@ -31,7 +24,7 @@ DialogStep resultPageFirstHalf(Console& console, DialogState& state) {
                                       : DialogStep::ResultPageFirstHalf;
 }
 
-DialogStep resultPageSecondHalf(Console& console, DialogState& state) {
+DialogStep resultPageSecondHalf(console::ConsoleOperations& console, DialogState& state) {
     const Psychotype& shown = *state.shownPsychotype;
     for (Text line : shown.portrait.secondHalf) console.printLine(line);
     state.exitAnswer = console.ask(shown.portrait.finalPrompt);

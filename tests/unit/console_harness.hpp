@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "console/codepage.hpp"
 #include "console/console.hpp"
+#include "text/codepage.hpp"
 
 namespace psychotype::testing {
 
@@ -19,7 +19,7 @@ using console::Key;
 inline std::string utf8(std::string_view cp866Text) {
     std::string out;
     for (char byte : cp866Text) {
-        console::appendUtf8(out, console::glyphForCell(static_cast<std::uint8_t>(byte)));
+        appendUtf8(out, glyphForCell(static_cast<std::uint8_t>(byte)));
     }
     return out;
 }
@@ -63,7 +63,7 @@ inline std::string cp866(std::string_view utf8) {
         if (ch < 0x80) {
             out.push_back(static_cast<char>(ch));
         } else {
-            out.push_back(static_cast<char>(console::cp866ByteOf(ch).value_or(0)));
+            out.push_back(static_cast<char>(cp866ByteOf(ch).value_or(0)));
         }
     }
     return out;
@@ -133,8 +133,8 @@ class ScriptedKeyboard : public console::Keyboard {
 // Records how the console used the display.
 class RecordingDisplay : public console::Display {
   public:
-    void show(console::Screen& screen, bool cursorVisible) override {
-        screen.takeChanges();
+    void show(const console::Screen&, const console::Screen::Changes&,
+              bool cursorVisible) override {
         cursorVisible_ = cursorVisible;
         ++shows;
     }
@@ -146,8 +146,8 @@ class RecordingDisplay : public console::Display {
 };
 
 struct ConsoleHarness {
-    ConsoleHarness() { console::breakRequested.store(false); }
-    ~ConsoleHarness() { console::breakRequested.store(false); }
+    ConsoleHarness() { console::resetBreakRequest(); }
+    ~ConsoleHarness() { console::resetBreakRequest(); }
 
     std::vector<std::string> rows() const { return screenRows(console.screen()); }
     console::Cursor cursor() const { return console.screen().cursor(); }

@@ -8,6 +8,8 @@
 
 #include "console_harness.hpp"
 #include "dialog/dialog.hpp"
+#include "dialog/lookup.hpp"
+#include "dialog/navigation.hpp"
 
 namespace psychotype::testing {
 

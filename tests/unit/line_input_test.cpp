@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.hpp"
+#include "console/first_field.hpp"
 #include "console_harness.hpp"
 
 namespace psychotype::console {

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "console/codepage.hpp"
 #include "console_harness.hpp"
 #include "content/portrait.hpp"
 #include "content/psychotype_table.hpp"
-#include "content/text.hpp"
+#include "text/codepage.hpp"
+#include "text/text.hpp"
 
 namespace psychotype {
 namespace {

@@ -222,7 +222,7 @@ TEST(Renderer, RestoreLeavesNoRegionAndTheCursorVisibleAtTheModelsCursor) {
     f.screen.write("abc");
     f.screen.lineBreak();
     f.render();
-    f.terminal.apply(f.renderer.restore(f.screen));
+    f.terminal.apply(f.renderer.restore());
     EXPECT_TRUE(f.terminal.cursorVisible());
     EXPECT_EQ(f.terminal.cursor(), (Cursor{2, 1}));
 }

@@ -1,6 +1,6 @@
-#include "console/codepage.hpp"
+#include "text/codepage.hpp"
 
-namespace psychotype::console {
+namespace psychotype {
 
 void appendUtf8(std::string& out, char32_t ch) {
     if (ch < 0x80) {
@@ -20,4 +20,4 @@ void appendUtf8(std::string& out, char32_t ch) {
     }
 }
 
-}  // namespace psychotype::console
+}  // namespace psychotype

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/codepage.hpp"
+#include "text/codepage.hpp"
 
 namespace psychotype {
 
@@ -72,7 +72,7 @@ consteval Cp866Buffer<N> convertToCp866(const Utf8Literal<N>& source) {
         }
         i += extra + 1;
         // No-break space would print as an invisible blank; texts use plain blanks.
-        const auto byte = ch == 0xA0 ? std::nullopt : console::cp866ByteOf(ch);
+        const auto byte = ch == 0xA0 ? std::nullopt : cp866ByteOf(ch);
         if (!byte) characterMissingFromCodePage();
         out.bytes[out.size++] = static_cast<char>(*byte);
     }

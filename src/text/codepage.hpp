@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace psychotype::console {
+namespace psychotype {
 
 // Bytes 128 to 255 of code page 866, by the published table.
 inline constexpr std::array<char32_t, 128> kCp866HighHalf = {
@@ -62,4 +62,4 @@ constexpr std::optional<std::uint8_t> cp866ByteOf(char32_t ch) {
 // Appends the UTF-8 encoding of a Unicode scalar value.
 void appendUtf8(std::string& out, char32_t ch);
 
-}  // namespace psychotype::console
+}  // namespace psychotype

@@ -12,7 +12,10 @@
 #include "console/key_decoder.hpp"
 #include "console/renderer.hpp"
 
-namespace psychotype::console {
+namespace psychotype::terminal {
+
+using console::Key;
+using console::Screen;
 
 // Installs the handlers for the break request, window changes, job control
 // and crashes, and puts the previous handlers back when destroyed.
@@ -24,7 +27,7 @@ class SignalHandlers {
     SignalHandlers& operator=(const SignalHandlers&) = delete;
 };
 
-class Terminal final : public Display, public Keyboard {
+class Terminal final : public console::Display, public console::Keyboard {
   public:
     // Takes the terminal on standard input and output over without
     // clearing it. Throws if they are not a terminal.
@@ -34,7 +37,7 @@ class Terminal final : public Display, public Keyboard {
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
-    void show(Screen& screen, bool cursorVisible) override;
+    void show(const Screen& screen, const Screen::Changes& changes, bool cursorVisible) override;
     std::optional<Key> waitForKey() override;
     void discardTypeAhead() override;
 
@@ -48,6 +51,7 @@ class Terminal final : public Display, public Keyboard {
     void resumeAfterStop();
     void checkSize();
     void redraw();
+    void draw(const Screen& screen, const Screen::Changes& changes, bool cursorVisible);
     void readInput(std::int64_t now);
     void writeOut(const std::string& bytes);
     void terminalGone();
@@ -58,11 +62,13 @@ class Terminal final : public Display, public Keyboard {
     bool tooSmall_ = false;
     bool noticeShown_ = false;
     int columns_ = 0;
-    Screen* lastScreen_ = nullptr;
+    // A copy of the screen shown last, for repainting after a resize or a
+    // stop: the console that owns the screen may be gone by then.
+    std::optional<Screen> lastScreen_;
     bool lastCursorVisible_ = false;
-    Renderer renderer_;
-    KeyDecoder decoder_;
+    console::Renderer renderer_;
+    console::KeyDecoder decoder_;
     std::optional<SignalHandlers> signals_;
 };
 
-}  // namespace psychotype::console
+}  // namespace psychotype::terminal

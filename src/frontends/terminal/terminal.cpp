@@ -1,4 +1,4 @@
-#include "console/terminal.hpp"
+#include "frontends/terminal/terminal.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,7 +11,15 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace psychotype::console {
+#include "console/break_request.hpp"
+#include "console/terminal_sequences.hpp"
+
+namespace psychotype::terminal {
+
+using console::breakRequested;
+using console::kColumns;
+using console::kWindowRows;
+namespace sequences = console::sequences;
 
 namespace {
 
@@ -51,11 +59,8 @@ void onContinue(int) {
 void onCrash(int signal) {
     // Saving and restoring the cursor around the region reset keeps the
     // shell's next output below what was drawn instead of at the top.
-    static constexpr char kRestore[] =
-        "\x1b"
-        "7\x1b[r\x1b"
-        "8\x1b[?25h\r\n";
-    [[maybe_unused]] auto written = ::write(kOutput, kRestore, sizeof kRestore - 1);
+    constexpr std::string_view kRestore = sequences::kRestoreAfterCrash;
+    [[maybe_unused]] auto written = ::write(kOutput, kRestore.data(), kRestore.size());
     if (modesForCrashSaved.load()) ::tcsetattr(kInput, TCSANOW, &modesForCrash);
     ::raise(signal);
 }
@@ -114,7 +119,7 @@ Terminal::Terminal() {
     }
     modesForCrash = savedModes_;
     modesForCrashSaved.store(true);
-    breakRequested.store(false);
+    console::resetBreakRequest();
     signals_.emplace();
     enterRawMode();
     checkSize();
@@ -147,10 +152,10 @@ void Terminal::enterRawMode() {
 void Terminal::restore() {
     if (restored_) return;
     restored_ = true;
-    if (lastScreen_ != nullptr)
-        writeOut(renderer_.restore(*lastScreen_));
+    if (lastScreen_)
+        writeOut(renderer_.restore());
     else
-        writeOut("\x1b[?25h");
+        writeOut(std::string(sequences::kShowCursor));
     ::tcsetattr(kInput, TCSADRAIN, &savedModes_);
 }
 
@@ -167,11 +172,14 @@ void Terminal::checkSize() {
     if (tooSmall_ && !wasTooSmall) noticeShown_ = false;
 }
 
-void Terminal::show(Screen& screen, bool cursorVisible) {
+void Terminal::show(const Screen& screen, const Screen::Changes& changes, bool cursorVisible) {
     handlePendingSignals();
-    lastScreen_ = &screen;
+    lastScreen_ = screen;
     lastCursorVisible_ = cursorVisible;
-    const Screen::Changes changes = screen.takeChanges();
+    draw(screen, changes, cursorVisible);
+}
+
+void Terminal::draw(const Screen& screen, const Screen::Changes& changes, bool cursorVisible) {
     if (tooSmall_) {
         if (!noticeShown_) writeOut(renderer_.renderTooSmall(columns_));
         noticeShown_ = true;
@@ -184,7 +192,7 @@ void Terminal::show(Screen& screen, bool cursorVisible) {
 void Terminal::redraw() {
     renderer_.invalidate();
     noticeShown_ = false;
-    if (lastScreen_ != nullptr) show(*lastScreen_, lastCursorVisible_);
+    if (lastScreen_) draw(*lastScreen_, Screen::Changes{}, lastCursorVisible_);
 }
 
 void Terminal::handlePendingSignals() {
@@ -199,7 +207,7 @@ void Terminal::handlePendingSignals() {
 // A stop from outside: hand the terminal back as it was found, stop, and
 // take it over again when continued.
 void Terminal::suspend() {
-    if (lastScreen_ != nullptr) writeOut(renderer_.restore(*lastScreen_));
+    if (lastScreen_) writeOut(renderer_.restore());
     ::tcsetattr(kInput, TCSADRAIN, &savedModes_);
     setHandler(SIGTSTP, SIG_DFL, 0, nullptr);
     sigset_t tstp;
@@ -314,4 +322,4 @@ void Terminal::terminalGone() {
     breakRequested.store(true);
 }
 
-}  // namespace psychotype::console
+}  // namespace psychotype::terminal

@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <exception>
 
-#include "console/terminal.hpp"
 #include "dialog/dialog.hpp"
+#include "frontends/terminal/terminal.hpp"
 
 namespace {
 
 using psychotype::console::Console;
 using psychotype::console::ProgramEnd;
-using psychotype::console::Terminal;
+using psychotype::terminal::Terminal;
 
 // A break request made during start-up ends the program before anything is shown.
 void startConsole(Console& console) {

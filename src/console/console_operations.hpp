@@ -1,0 +1,36 @@
+#pragma once
+// The three operations the dialog draws and reads with. The screen console
+// implements them over the 80x25 screen model; the line console as a plain
+// stream of lines.
+
+#include <string>
+
+#include "text/text.hpp"
+
+namespace psychotype::console {
+
+// The most characters a typed line keeps; later keys are dropped.
+inline constexpr std::size_t kMaxLineLength = 255;
+
+class ConsoleOperations {
+  public:
+    virtual ~ConsoleOperations() = default;
+
+    // Blanks all 25 rows and puts the cursor in the top left corner.
+    virtual void clearScreen() = 0;
+    // Ends the program first if a break was requested; otherwise writes the
+    // text at the cursor and ends the row.
+    virtual void printLine(Text text) = 0;
+    // Shows the prompt and "? ", reads an edited line and returns its first field.
+    virtual std::string ask(Text prompt) = 0;
+};
+
+// Thrown by endProgram: unwinding to the front end restores what it changed
+// through the destructors on the way, and the front end then ends with status 0.
+struct ProgramEnd {};
+
+[[noreturn]] inline void endProgram() {
+    throw ProgramEnd{};
+}
+
+}  // namespace psychotype::console

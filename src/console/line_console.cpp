@@ -1,0 +1,67 @@
+#include "console/line_console.hpp"
+
+#include "console/break_request.hpp"
+#include "console/first_field.hpp"
+
+namespace psychotype::console {
+
+namespace {
+
+Text withoutTrailingBlanks(Text text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == Text::npos ? Text{} : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+std::string keptLine(std::string_view bytes, const InputEncoding& encoding) {
+    std::string line = decodeInput(bytes, encoding);
+    if (line.size() > kMaxLineLength) line.resize(kMaxLineLength);
+    return line;
+}
+
+void LineConsole::writeText(Text text) {
+    std::string bytes;
+    for (char byte : text) bytes += (*options_.output)[static_cast<std::uint8_t>(byte)];
+    stream_.write(bytes);
+}
+
+void LineConsole::clearScreen() {
+    stream_.write("\n");
+}
+
+void LineConsole::printLine(Text text) {
+    checkBreak();
+    writeText(withoutTrailingBlanks(text));
+    stream_.write("\n");
+}
+
+void LineConsole::checkBreak() {
+    if (breakRequested.exchange(false)) endProgram();
+}
+
+std::string LineConsole::ask(Text prompt) {
+    writeText(prompt);
+    writeText("? ");
+    stream_.flush();
+    if (breakRequested.load()) endAtPrompt();
+    const std::optional<std::string> read = stream_.readLine();
+    if (!read) endAtPrompt();
+    const std::string line = keptLine(*read, options_.input);
+    if (options_.echoAnswers) {
+        writeText(line);
+        stream_.write("\n");
+    }
+    return firstField(line);
+}
+
+// The end of input or a break at a prompt: the prompt's row is ended, and
+// nothing else is written.
+void LineConsole::endAtPrompt() {
+    resetBreakRequest();
+    stream_.write("\n");
+    stream_.flush();
+    endProgram();
+}
+
+}  // namespace psychotype::console
