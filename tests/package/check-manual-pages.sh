@@ -62,6 +62,10 @@ check_page "$english" NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS" \
 check_page "$russian" ИМЯ СИНТАКСИС ОПИСАНИЕ КЛЮЧИ КЛАВИШИ "КОД ЗАВЕРШЕНИЯ" \
     "ПЕРЕМЕННЫЕ ОКРУЖЕНИЯ" ПРИМЕРЫ "СМОТРИТЕ ТАКЖЕ"
 
+# In the C locale man renders to plain ASCII: the English page must still
+# render without a warning (its few Russian quotations fall back to Latin).
+render "$english" env LC_ALL=C MANWIDTH=80 man --warnings -l "$english"
+
 # The Russian page is a translation: the same sections, the same entries
 # and the same examples as the English one.
 for macro in SH TP EX; do
