@@ -44,6 +44,18 @@ for page in share/man/man1/psychotype.1.gz share/man/ru/man1/psychotype.1.gz; do
         { echo "FAIL: $page has no title line for version $version"; exit 1; }
 done
 
+# man finds both pages where they were put: the Russian one for Russian.
+if command -v man >/dev/null; then
+    manpath=$root$prefix/share/man
+    for language in en ru; do
+        expected_page=$manpath/man1/psychotype.1.gz
+        [ $language = en ] || expected_page=$manpath/$language/man1/psychotype.1.gz
+        found=$(MANPATH=$manpath man -L $language -w psychotype)
+        [ "$found" = "$expected_page" ] ||
+            { echo "FAIL: man -L $language finds '$found', not $expected_page"; exit 1; }
+    done
+fi
+
 run_make uninstall DESTDIR="$root"
 if [ -n "$(installed_files)" ]; then
     echo "FAIL: make uninstall left files behind:"
