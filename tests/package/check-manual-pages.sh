@@ -8,18 +8,8 @@ build=$1
 version=$2
 english=$build/man/psychotype.1
 russian=$build/man/ru/psychotype.1
-for tool in groff man col; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (apt-get install groff-base man-db bsdextrautils)"
-        exit 77
-    fi
-done
-
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
+. "$(dirname "$0")/common.sh"
+require_tools "groff-base man-db bsdextrautils" groff man col
 
 # Runs a renderer; any output on standard error (groff's -ww warnings,
 # man's --warnings) or a non-zero status fails the page. Standard output,

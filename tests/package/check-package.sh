@@ -8,18 +8,8 @@ source_dir=$1
 build=$2
 version=$3
 
-for tool in dpkg-deb dpkg lintian file; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (apt-get install dpkg-dev lintian file)"
-        exit 77
-    fi
-done
-
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
+. "$(dirname "$0")/common.sh"
+require_tools "dpkg-dev lintian file" dpkg-deb dpkg lintian file
 
 log=$(mktemp)
 unpacked=$(mktemp -d)
