@@ -1,10 +1,14 @@
 # `make` builds build/psychotype, `make run` starts it, `make test` builds
 # the sanitized test tree and runs every test through ctest.
+# `make install` installs the Release build under PREFIX (inside DESTDIR if
+# given), `make uninstall` removes what it installed, `make package` builds
+# the Debian package build/psychotype_<version>_<arch>.deb.
 BUILD      := build
 TEST_BUILD := build-test
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX     ?= /usr/local
 
-.PHONY: all run test clean format
+.PHONY: all run test clean format install uninstall package
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -17,6 +21,19 @@ test:
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPSYCHOTYPE_SANITIZE=ON -DPSYCHOTYPE_TESTS=ON -DPSYCHOTYPE_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+
+package:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) --target package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs a Release build tree through `make install` with a PREFIX into a
+# DESTDIR, checks the exact list of installed files, then removes them
+# again with `make uninstall`.
+# Usage: check-install.sh <source dir> <release build dir> <version>
+set -euo pipefail
+source_dir=$1
+build=$2
+version=$3
+prefix=/opt/psychotype
+root=$(mktemp -d)
+log=$(mktemp)
+trap 'rm -rf "$root" "$log"' EXIT
+
+run_make() {
+    if ! make -C "$source_dir" --no-print-directory BUILD="$build" "$@" >"$log" 2>&1; then
+        cat "$log"
+        echo "FAIL: make $* failed"
+        exit 1
+    fi
+}
+
+installed_files() {
+    (cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
+}
+
+run_make install PREFIX="$prefix" DESTDIR="$root"
+
+expected="opt/psychotype/bin/psychotype
+opt/psychotype/share/doc/psychotype/changelog.gz
+opt/psychotype/share/doc/psychotype/copyright
+opt/psychotype/share/man/man1/psychotype.1.gz
+opt/psychotype/share/man/ru/man1/psychotype.1.gz"
+if [ "$(installed_files)" != "$expected" ]; then
+    echo "FAIL: installed files differ from the expected list"
+    diff <(echo "$expected") <(installed_files) || true
+    exit 1
+fi
+
+[ -x "$root$prefix/bin/psychotype" ] || { echo "FAIL: the binary is not executable"; exit 1; }
+for page in share/man/man1/psychotype.1.gz share/man/ru/man1/psychotype.1.gz; do
+    gzip -t "$root$prefix/$page"
+    zcat "$root$prefix/$page" | grep -q "^\.TH PSYCHOTYPE 1 .*\"psychotype $version\"" ||
+        { echo "FAIL: $page has no title line for version $version"; exit 1; }
+done
+
+# man finds both pages where they were put: the Russian one for Russian.
+if command -v man >/dev/null; then
+    manpath=$root$prefix/share/man
+    for language in en ru; do
+        expected_page=$manpath/man1/psychotype.1.gz
+        [ $language = en ] || expected_page=$manpath/$language/man1/psychotype.1.gz
+        found=$(MANPATH=$manpath man -L $language -w psychotype)
+        [ "$found" = "$expected_page" ] ||
+            { echo "FAIL: man -L $language finds '$found', not $expected_page"; exit 1; }
+    done
+fi
+
+run_make uninstall DESTDIR="$root"
+if [ -n "$(installed_files)" ]; then
+    echo "FAIL: make uninstall left files behind:"
+    installed_files
+    exit 1
+fi
+[ ! -e "$root$prefix/share/doc/psychotype" ] ||
+    { echo "FAIL: make uninstall left share/doc/psychotype"; exit 1; }
+echo "make install put the $(wc -l <<<"$expected") files in place under $prefix; make uninstall removed them"

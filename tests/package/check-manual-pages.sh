@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Renders the English and the Russian manual page as they are installed
+# (the version filled in) with groff and with man, and fails on any
+# warning, on a missing section, or when the two pages differ in shape.
+# Usage: check-manual-pages.sh <build dir> <version>
+set -euo pipefail
+build=$1
+version=$2
+english=$build/man/psychotype.1
+russian=$build/man/ru/psychotype.1
+. "$(dirname "$0")/common.sh"
+require_tools "groff-base man-db bsdextrautils" groff man col
+
+# Runs a renderer; any output on standard error (groff's -ww warnings,
+# man's --warnings) or a non-zero status fails the page. Standard output,
+# the rendered page, goes to the file named by $rendered.
+render() {
+    local page=$1
+    shift
+    local errors
+    if ! errors=$("$@" 2>&1 >"$rendered"); then
+        fail "$page: '$*' failed"
+    fi
+    if [ -n "$errors" ]; then
+        fail "$page: '$*' warned:"
+        echo "$errors"
+    fi
+}
+
+rendered=$(mktemp)
+trap 'rm -f "$rendered"' EXIT
+
+check_page() {
+    local page=$1
+    shift
+    # -k runs preconv, which reads the page's coding line (UTF-8).
+    render "$page" groff -k -man -Tutf8 -ww -z "$page"
+    render "$page" env LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$page"
+    local plain
+    plain=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
+    for heading in "$@"; do
+        grep -qx "$heading" <<<"$plain" || fail "$page: no section '$heading'"
+    done
+    grep -q "psychotype $version" <<<"$plain" || fail "$page: no version $version in the footer"
+    grep -q '@[A-Z_]*@' "$page" && fail "$page: a placeholder was left unfilled"
+    return 0
+}
+
+check_page "$english" NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS" \
+    ENVIRONMENT EXAMPLES "SEE ALSO"
+check_page "$russian" ИМЯ СИНТАКСИС ОПИСАНИЕ КЛЮЧИ КЛАВИШИ "КОД ЗАВЕРШЕНИЯ" \
+    "ПЕРЕМЕННЫЕ ОКРУЖЕНИЯ" ПРИМЕРЫ "СМОТРИТЕ ТАКЖЕ"
+
+# In the C locale man renders to plain ASCII: the English page must still
+# render without a warning (its few Russian quotations fall back to Latin).
+render "$english" env LC_ALL=C MANWIDTH=80 man --warnings -l "$english"
+
+# The Russian page is a translation: the same sections, the same entries
+# and the same examples as the English one.
+for macro in SH TP EX; do
+    en_count=$(grep -c "^\.$macro\b" "$english")
+    ru_count=$(grep -c "^\.$macro\b" "$russian")
+    [ "$en_count" = "$ru_count" ] ||
+        fail "the pages differ in .$macro lines: English $en_count, Russian $ru_count"
+done
+diff <(sed -n '/^\.EX/,/^\.EE/p' "$english") <(sed -n '/^\.EX/,/^\.EE/p' "$russian") >/dev/null ||
+    fail "the pages differ in their examples"
+
+[ $status -eq 0 ] && echo "both manual pages render without a warning"
+exit $status
