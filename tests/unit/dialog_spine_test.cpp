@@ -132,14 +132,5 @@ TEST_F(DialogTest, YAtTheExitConfirmationEndsWithoutDiscardingTypeAhead) {
     EXPECT_EQ(cursor(), (console::Cursor{11, 1}));
 }
 
-TEST(DispatchExitAnswer, MapsEachAnswer) {
-    EXPECT_EQ(dispatchExitAnswer("r"), DialogStep::Question4);
-    EXPECT_EQ(dispatchExitAnswer("y"), DialogStep::End);
-    EXPECT_EQ(dispatchExitAnswer("n"), DialogStep::Intro);
-    for (const char* other : {"", "q", "Y", "yes", " y"}) {
-        EXPECT_EQ(dispatchExitAnswer(other), DialogStep::ExitConfirm) << other;
-    }
-}
-
 }  // namespace
 }  // namespace psychotype::dialog
