@@ -118,7 +118,7 @@ TEST(LookupPsychotype, EachCodeShowsItsRowAndEveryOtherCodeGabin) {
     EXPECT_EQ(utf8(lookupPsychotype(2368).pseudonym), "Дон Кихот");
 }
 
-TEST_F(DialogTest, OrientationPass) {
+TEST_F(DialogTest, WholePassThroughTwoPagesAndARestart) {
     EXPECT_FALSE(run({"h", "", "1", "4", "5", "8"}));
     const Psychotype& hugo = row("Гюго");
     EXPECT_EQ(rows(), testing::scrolledScreenOf(firstHalfRows(hugo)));
