@@ -1,5 +1,6 @@
-# `make` builds build/psychotype, `make run` starts it, `make test` builds
-# the sanitized test tree and runs every test through ctest.
+# `make` builds build/psychotype, `make run` starts it, `make test` checks
+# the formatting, builds the sanitized test tree and runs every test through
+# ctest. `make lint` checks the formatting alone.
 # `make install` installs the Release build under PREFIX (inside DESTDIR if
 # given), `make uninstall` removes what it installed, `make package` builds
 # the Debian package build/psychotype_<version>_<arch>.deb.
@@ -8,7 +9,7 @@ TEST_BUILD := build-test
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
 
-.PHONY: all run test clean format install uninstall package
+.PHONY: all run test lint clean format install uninstall package
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -17,7 +18,7 @@ all:
 run: all
 	./$(BUILD)/psychotype
 
-test:
+test: lint
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPSYCHOTYPE_SANITIZE=ON -DPSYCHOTYPE_TESTS=ON -DPSYCHOTYPE_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -34,6 +35,11 @@ package:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 	cmake --build $(BUILD) --target package
+
+# Fails when a tracked C++ file differs from what clang-format makes of it,
+# and when there is no git checkout to say which files are tracked.
+lint:
+	files=$$(git ls-files '*.cpp' '*.hpp') && test -n "$$files" && clang-format --dry-run --Werror $$files
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -25,8 +25,11 @@ wait_for() {  # text on the pane, for at most 10 s
 
 wait_for "Назначения кнопок 'h'?"
 tmux -L "$server" send-keys Enter; wait_for "описание?"
-for digit in 1 4 5 8; do tmux -L "$server" send-keys "$digit" Enter; sleep 0.2; done
-wait_for "Далее 'Enter'?"
+# Each digit, then what it shows: the next question's first statement, and
+# after the fourth the result page's continue prompt.
+for step in "1:3. Вы не придаете" "4:5. Вы реалистичны" "5:7. Вам обычно" "8:Далее 'Enter'?"; do
+    tmux -L "$server" send-keys "${step%%:*}" Enter; wait_for "${step#*:}"
+done
 tmux -L "$server" send-keys Enter; wait_for "Выйти y/n?"
 tmux -L "$server" send-keys 'C-\'
 for _ in $(seq 200); do [ -e "$work/done" ] && break; sleep 0.05; done

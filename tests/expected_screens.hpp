@@ -1,6 +1,8 @@
 #pragma once
-// The opening screens as the user must see them, in UTF-8, written out here
-// rather than taken from the program so that a change of the texts shows.
+// What the user must see, in UTF-8, shared by the unit and the terminal
+// tests: the opening screens and the prompts, written out here rather than
+// taken from the program so that a change of the texts shows, and the
+// helpers that make an expected screen.
 
 #include <string>
 #include <vector>
@@ -25,5 +27,26 @@ inline const std::vector<std::string> kKeyHelpRows = {
     "Выход                     'q'",
     "Далее                 'Enter'",
 };
+
+// Prompts as a screen shows them while they wait: a row's trailing blanks,
+// the one after "?" included, are trimmed with the rest of the row.
+inline const std::string kIntroPrompt = "Назначения кнопок 'h'?";
+inline const std::string kHelpPrompt = "Приступить к вопросам 'Enter'?";
+inline const std::string kExitPrompt = "Выйти y/n?";
+inline const std::string kQuestionPrompt = "Вашему характеру больше подходит описание?";
+inline const std::string kQuestionSeparator =
+    "------------------------------------------------------";
+
+// A row as the expected screens hold it: without trailing blanks and line ends.
+inline std::string trimmedRight(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
+    return text;
+}
+
+// The expected screen: the given rows from the top, the rest blank.
+inline std::vector<std::string> screenOf(std::vector<std::string> topRows, int rows = 25) {
+    topRows.resize(static_cast<std::size_t>(rows));
+    return topRows;
+}
 
 }  // namespace psychotype::expected

@@ -1,7 +1,7 @@
 #include "console/console.hpp"
 
 #include "console/first_field.hpp"
-#include "text/control_codes.hpp"
+#include "console/line_editor.hpp"
 
 namespace psychotype::console {
 
@@ -41,29 +41,17 @@ void Console::checkBreak() {
 std::string Console::ask(Text prompt) {
     writeText(prompt);
     writeText("? ");
-    std::string line;
+    LineEditor editor;
     for (;;) {
         show(true);
-        const Key key = nextKey();
-        if (key.kind == KeyKind::Enter) break;
-        switch (key.kind) {
-            case KeyKind::Backspace:
-            case KeyKind::Left:
-                eraseLastCharacter(line);
-                break;
-            case KeyKind::Esc:
-                while (!line.empty()) eraseLastCharacter(line);
-                break;
-            default:
-                if (line.size() < kMaxLineLength) {
-                    line.push_back(static_cast<char>(key.code));
-                    echo(Text(&line.back(), 1));
-                }
-                break;
-        }
+        const Edit edit = editor.press(nextKey());
+        if (edit.lineEnded) break;
+        // The display follows before the next key is awaited, in one piece
+        // with the cursor shown again.
+        for (char byte : edit.writes) screen_.write(Text(&byte, 1));
     }
     lineBreak();
-    return firstField(line);
+    return firstField(editor.line());
 }
 
 Key Console::nextKey() {
@@ -71,22 +59,6 @@ Key Console::nextKey() {
         checkBreak();
         if (const auto key = keyboard_.waitForKey()) return *key;
     }
-}
-
-// Echoing a key is a write of its own; the display follows before the next
-// key is awaited, in one piece with the cursor shown again.
-void Console::echo(Text bytes) {
-    screen_.write(bytes);
-}
-
-// One cell back, blank it, stay on it: three writes of one character each,
-// whatever the removed character did when it was echoed.
-void Console::eraseLastCharacter(std::string& line) {
-    if (line.empty()) return;
-    line.pop_back();
-    static constexpr char kErase[] = {static_cast<char>(control::kCursorLeft), ' ',
-                                      static_cast<char>(control::kCursorLeft)};
-    for (char c : kErase) screen_.write(Text(&c, 1));
 }
 
 }  // namespace psychotype::console

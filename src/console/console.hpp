@@ -55,8 +55,6 @@ class Console final : public ConsoleOperations {
   private:
     void show(bool cursorVisible);
     Key nextKey();
-    void echo(Text bytes);
-    void eraseLastCharacter(std::string& line);
 
     Screen screen_;
     Display& display_;

@@ -15,32 +15,24 @@ void printLines(ConsoleOperations& console, Lines lines) {
 
 DialogStep start(ConsoleOperations& console, DialogState&) {
     console.clearScreen();
-    return DialogStep::Intro;
+    return kStepAfterStart;
 }
 
 DialogStep intro(ConsoleOperations& console, DialogState&) {
     console.clearScreen();
     printLines(console, texts::kIntroLines);
-    return DialogStep::IntroPrompt;
+    return kStepAfterIntro;
 }
 
 DialogStep introPrompt(ConsoleOperations& console, DialogState& state) {
     state.introAnswer = console.ask(texts::kIntroPrompt);
-    const std::string& answer = state.introAnswer;
-    if (answer == "h") return DialogStep::KeyHelp;
-    if (answer == "q") return DialogStep::ExitConfirm;
-    if (answer.empty()) return DialogStep::Question1;
-    return DialogStep::Intro;
+    return afterIntroPrompt(state.introAnswer);
 }
 
 DialogStep keyHelp(ConsoleOperations& console, DialogState& state) {
     printLines(console, texts::kKeyHelpLines);
     state.helpAnswer = console.ask(texts::kHelpPrompt);
-    const std::string& answer = state.helpAnswer;
-    if (answer.empty()) return DialogStep::Question1;
-    if (answer == "r") return DialogStep::Intro;
-    if (answer == "q") return DialogStep::ExitConfirm;
-    return DialogStep::IntroPrompt;
+    return afterKeyHelpPrompt(state.helpAnswer);
 }
 
 DialogStep exitConfirm(ConsoleOperations& console, DialogState& state) {

@@ -1,26 +1,14 @@
 #include "dialog/questionnaire.hpp"
 
-#include <string_view>
-
 #include "content/dialog_texts.hpp"
 #include "content/statements.hpp"
 #include "dialog/lookup.hpp"
+#include "dialog/navigation.hpp"
 
 namespace psychotype::dialog {
 
-namespace {
-
-constexpr DialogStep kQuestionStep[kQuestionCount] = {DialogStep::Question1, DialogStep::Question2,
-                                                      DialogStep::Question3, DialogStep::Question4};
-
-DialogStep stepBefore(int number) {
-    return number == 1 ? DialogStep::Intro : kQuestionStep[number - 2];
-}
-
-}  // namespace
-
-// Question k offers statements 2k-1 and 2k; choosing statement n adds n
-// times the place value of the question's digit.
+// Question k offers statements 2k-1 and 2k; showing it discards what it and
+// the later questions counted, and a chosen statement counts at once.
 DialogStep question(int number, console::ConsoleOperations& console, DialogState& state) {
     console.clearScreen();
     state.typeCode.discardFrom(number);
@@ -36,17 +24,12 @@ DialogStep question(int number, console::ConsoleOperations& console, DialogState
 
     std::string& answer = state.questionAnswer[number - 1];
     answer = console.ask(texts::kQuestionPrompt);
-    if (answer == "r") return stepBefore(number);
-    for (int statement : {first, first + 1}) {
-        if (answer == std::string(1, static_cast<char>('0' + statement))) {
-            state.typeCode.choose(number, statement);
-            if (number < kQuestionCount) return kQuestionStep[number];
-            state.shownPsychotype = &lookupPsychotype(state.typeCode.value());
-            return DialogStep::ResultPageFirstHalf;
-        }
+    const QuestionOutcome outcome = afterQuestionPrompt(number, answer);
+    if (outcome.chosenStatement != 0) state.typeCode.choose(number, outcome.chosenStatement);
+    if (outcome.next == DialogStep::ResultPageFirstHalf) {
+        state.shownPsychotype = &lookupPsychotype(state.typeCode.value());
     }
-    if (answer == "q") return DialogStep::ExitConfirm;
-    return kQuestionStep[number - 1];
+    return outcome.next;
 }
 
 }  // namespace psychotype::dialog

@@ -17,11 +17,7 @@ DialogStep resultPageFirstHalf(console::ConsoleOperations& console, DialogState&
     for (Text line : shown.portrait.firstHalf) console.printLine(line);
 
     state.pageAnswer = console.ask(shown.continuePrompt);
-    const std::string& answer = state.pageAnswer;
-    if (answer.empty()) return DialogStep::ResultPageSecondHalf;
-    if (answer == "q") return DialogStep::ExitConfirm;
-    return shown.continuesOnAnyAnswer ? DialogStep::ResultPageSecondHalf
-                                      : DialogStep::ResultPageFirstHalf;
+    return afterContinuePrompt(state.pageAnswer, shown.continuesOnAnyAnswer);
 }
 
 DialogStep resultPageSecondHalf(console::ConsoleOperations& console, DialogState& state) {

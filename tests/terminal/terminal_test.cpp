@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../expected_screens.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -25,25 +24,18 @@ using psychotype::terminal_testing::screenBecomes;
 using psychotype::terminal_testing::shellQuoted;
 using psychotype::terminal_testing::TmuxSession;
 
+using psychotype::expected::kExitPrompt;
+using psychotype::expected::kHelpPrompt;
+using psychotype::expected::kIntroPrompt;
 using psychotype::expected::kIntroRows;
 using psychotype::expected::kKeyHelpRows;
-
-// Prompts as captured: the blank after "?" is trimmed with the rest of the row.
-const std::string kIntroPrompt = "Назначения кнопок 'h'?";
-const std::string kHelpPrompt = "Приступить к вопросам 'Enter'?";
-const std::string kExitPrompt = "Выйти y/n?";
-const std::string kQuestionPrompt = "Вашему характеру больше подходит описание?";
-const std::string kQuestionSeparator = "------------------------------------------------------";
+using psychotype::expected::kQuestionPrompt;
+using psychotype::expected::kQuestionSeparator;
+using psychotype::expected::screenOf;
 
 // The column (zero-based) right after a prompt's "? ".
 int columnAfter(const std::string& prompt) {
     return cellsOf(prompt) + 1;
-}
-
-// The expected screen: the given rows from the top, the rest blank.
-Screen screenOf(std::vector<std::string> topRows, int rows = 25) {
-    topRows.resize(rows);
-    return topRows;
 }
 
 // The intro and its prompt with `typed` after "? ", as at the start.

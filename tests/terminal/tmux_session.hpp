@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "../expected_screens.hpp"
+
 namespace psychotype::terminal_testing {
 
 using namespace std::chrono_literals;
@@ -53,10 +55,7 @@ inline int cellsOf(std::string_view utf8) {
     return cells;
 }
 
-inline std::string trimmedRight(std::string text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
-    return text;
-}
+using expected::trimmedRight;
 
 // The screen printed one row per line with its row number, for failure messages.
 inline std::string describe(const Screen& screen) {

@@ -8,12 +8,15 @@
 #include <variant>
 #include <vector>
 
+#include "../expected_screens.hpp"
 #include "console/console.hpp"
 #include "text/codepage.hpp"
 
 namespace psychotype::testing {
 
 using console::Key;
+using expected::screenOf;
+using expected::trimmedRight;
 
 // A code page 866 text as the screen shows it, in UTF-8.
 inline std::string utf8(std::string_view cp866Text) {
@@ -26,9 +29,7 @@ inline std::string utf8(std::string_view cp866Text) {
 
 // The row as UTF-8, without trailing blanks.
 inline std::string rowAsUtf8(const console::Screen& screen, int row) {
-    std::string text = utf8(screen.rowText(row));
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+    return trimmedRight(utf8(screen.rowText(row)));
 }
 
 // All 25 rows as UTF-8 without trailing blanks.
@@ -36,12 +37,6 @@ inline std::vector<std::string> screenRows(const console::Screen& screen) {
     std::vector<std::string> rows;
     for (int row = 1; row <= console::kRows; ++row) rows.push_back(rowAsUtf8(screen, row));
     return rows;
-}
-
-// The expected screen: the given rows from the top, the rest blank.
-inline std::vector<std::string> screenOf(std::vector<std::string> topRows) {
-    topRows.resize(console::kRows);
-    return topRows;
 }
 
 // Code page 866 bytes of a UTF-8 text, for comparing answers.

@@ -20,10 +20,9 @@ inline void appendLines(std::vector<std::string>& rows, Lines lines) {
 // The screen a list of printed rows leaves when the last one is the row
 // being asked on: the last 24 of them, row 25 blank.
 inline std::vector<std::string> scrolledScreenOf(std::vector<std::string> rows) {
-    if (rows.size() > 24) rows.erase(rows.begin(), rows.end() - 24);
-    for (auto& row : rows) {
-        while (!row.empty() && row.back() == ' ') row.pop_back();
-    }
+    constexpr std::size_t kWindowRows = console::kWindowRows;
+    if (rows.size() > kWindowRows) rows.erase(rows.begin(), rows.end() - console::kWindowRows);
+    for (auto& row : rows) row = trimmedRight(row);
     return screenOf(rows);
 }
 

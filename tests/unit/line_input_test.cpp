@@ -76,17 +76,19 @@ TEST(Ask, BackspaceAndEscOnAnEmptyLineChangeNothing) {
     EXPECT_EQ(h.cursor(), (Cursor{1, 9}));
 }
 
-TEST(Ask, EscErasesTheTypedTextAndInputGoesOn) {
+TEST(Ask, EscErasesTheTypedText) {
     ConsoleHarness h;
     h.keys.type("abc\x1b");
     h.keys.pressBreak();
     EXPECT_THROW(h.console.ask(kPrompt), ProgramEnd);
     EXPECT_EQ(h.rows(), screenOf({"Вопрос?"}));
     EXPECT_EQ(h.cursor(), (Cursor{1, 9}));
+}
 
-    ConsoleHarness again;
-    again.keys.type("abc\x1b\r");
-    EXPECT_EQ(again.console.ask(kPrompt), "");
+TEST(Ask, InputGoesOnAfterEsc) {
+    ConsoleHarness h;
+    h.keys.type("abc\x1b\r");
+    EXPECT_EQ(h.console.ask(kPrompt), "");
 }
 
 TEST(Ask, BackspaceAndLeftEraseOneCellEach) {
@@ -98,22 +100,30 @@ TEST(Ask, BackspaceAndLeftEraseOneCellEach) {
     EXPECT_EQ(h.rows(), screenOf({"Вопрос? abx"}));
 }
 
-TEST(Ask, TypingWrapsAndBackspaceCrossesTheRowBoundary) {
-    ConsoleHarness h;
-    const std::string prompt(74, 'p');  // with "? " it ends in column 76
-    h.keys.type("abcde");
-    h.keys.pressBreak();
-    EXPECT_THROW(h.console.ask(prompt), ProgramEnd);
-    EXPECT_EQ(h.rows(), screenOf({prompt + "? abcd", "e"}));
-    EXPECT_EQ(h.cursor(), (Cursor{2, 2}));
+// A prompt of 74 characters: with "? " it ends in column 76.
+const std::string kLongPrompt(74, 'p');
 
-    ConsoleHarness back;
-    back.keys.type("abcde\b\b");
-    back.keys.pressBreak();
-    EXPECT_THROW(back.console.ask(prompt), ProgramEnd);
-    EXPECT_EQ(back.rows(), screenOf({prompt + "? abc"}));
-    EXPECT_EQ(back.cursor(), (Cursor{1, 80}));
+struct WrapCase {
+    std::string keys;
+    std::vector<std::string> rows;
+    Cursor cursor;
+};
+
+class RowBoundary : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(RowBoundary, TypingWrapsAndBackspaceCrossesBack) {
+    ConsoleHarness h;
+    h.keys.type(GetParam().keys);
+    h.keys.pressBreak();
+    EXPECT_THROW(h.console.ask(kLongPrompt), ProgramEnd);
+    EXPECT_EQ(h.rows(), screenOf(GetParam().rows));
+    EXPECT_EQ(h.cursor(), GetParam().cursor);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, RowBoundary,
+                         ::testing::Values(WrapCase{"abcde", {kLongPrompt + "? abcd", "e"}, {2, 2}},
+                                           WrapCase{
+                                               "abcde\b\b", {kLongPrompt + "? abc"}, {1, 80}}));
 
 TEST(Ask, TypingOnRow24ScrollsTheWindow) {
     ConsoleHarness h;
@@ -154,17 +164,19 @@ TEST(Ask, KeyWithoutACharacterIsCodeZeroAndNotEmpty) {
     EXPECT_EQ(h.console.ask(kPrompt), std::string(1, '\0'));
 }
 
-TEST(Ask, TabMovesTheEchoAndIsSkippedAsLeadingBlank) {
+TEST(Ask, TabMovesTheEcho) {
     ConsoleHarness h;
     h.keys.type("\tq");
     h.keys.pressBreak();
     EXPECT_THROW(h.console.ask(kPrompt), ProgramEnd);
     EXPECT_EQ(h.cursor(), (Cursor{1, 18}));
     EXPECT_EQ(h.rows()[0], "Вопрос?         q");
+}
 
-    ConsoleHarness answer;
-    answer.keys.type("\tq\r");
-    EXPECT_EQ(answer.console.ask(kPrompt), "q");
+TEST(Ask, TabIsSkippedAsALeadingBlank) {
+    ConsoleHarness h;
+    h.keys.type("\tq\r");
+    EXPECT_EQ(h.console.ask(kPrompt), "q");
 }
 
 TEST(Ask, TypedCyrillicIsReturnedInCodePage866) {

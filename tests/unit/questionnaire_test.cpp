@@ -8,18 +8,19 @@
 namespace psychotype::dialog {
 namespace {
 
+using expected::kExitPrompt;
+using expected::kIntroPrompt;
+using expected::kQuestionPrompt;
+using expected::kQuestionSeparator;
 using testing::DialogTest;
 using testing::screenOf;
 
-const std::string kSeparator = "------------------------------------------------------";
-const std::string kPrompt = "Вашему характеру больше подходит описание?";
-
 // The question screen as printed, with the prompt and no answer yet.
 std::vector<std::string> questionScreen(int number) {
-    std::vector<std::string> rows = {kSeparator};
+    std::vector<std::string> rows = {kQuestionSeparator};
     testing::appendLines(rows, statements::kStatementLines[2 * number - 2]);
     testing::appendLines(rows, statements::kStatementLines[2 * number - 1]);
-    rows.push_back(kPrompt);
+    rows.push_back(kQuestionPrompt);
     return screenOf(rows);
 }
 
@@ -48,17 +49,26 @@ TEST(Statements, FirstLinesLineCountsAndWidths) {
     }
 }
 
-TEST_F(DialogTest, QuestionScreensAskOnRows15To11) {
-    const int promptRows[] = {15, 14, 13, 11};
-    const std::initializer_list<std::string_view> answers[] = {
-        {""}, {"", "1"}, {"", "1", "3"}, {"", "1", "3", "5"}};
-    for (int number = 1; number <= 4; ++number) {
-        testing::DialogDriver fresh;
-        EXPECT_FALSE(fresh.run(answers[number - 1]));
-        EXPECT_EQ(fresh.rows(), questionScreen(number)) << "question " << number;
-        EXPECT_EQ(fresh.cursor(), (console::Cursor{promptRows[number - 1], 44}));
-    }
+struct ScreenCase {
+    int number;                             // the question shown
+    std::vector<std::string_view> answers;  // from the intro prompt on
+    int promptRow;
+};
+
+class QuestionScreen : public DialogTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(QuestionScreen, AsksBelowItsTwoStatements) {
+    const ScreenCase& c = GetParam();
+    for (std::string_view a : c.answers) h.keys.answer({a});
+    EXPECT_FALSE(run({}));
+    EXPECT_EQ(rows(), questionScreen(c.number));
+    EXPECT_EQ(cursor(), (console::Cursor{c.promptRow, 44}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Questions, QuestionScreen,
+                         ::testing::Values(ScreenCase{1, {""}, 15}, ScreenCase{2, {"", "1"}, 14},
+                                           ScreenCase{3, {"", "1", "3"}, 13},
+                                           ScreenCase{4, {"", "1", "3", "5"}, 11}));
 
 struct CodeCase {
     std::vector<std::string_view> answers;  // from the intro prompt on
@@ -97,13 +107,13 @@ TEST_F(DialogTest, QAtQuestion3AsksToLeaveBelowTheQuestion) {
     EXPECT_FALSE(run({"", "1", "3", "q"}));
     auto expected = questionScreen(3);
     expected[12] += " q";
-    expected[13] = "Выйти y/n?";
+    expected[13] = kExitPrompt;
     EXPECT_EQ(rows(), expected);
 }
 
 TEST_F(DialogTest, RAtQuestion1GoesBackToTheIntro) {
     EXPECT_FALSE(run({"", "r"}));
-    EXPECT_EQ(rows()[8], "Назначения кнопок 'h'?");
+    EXPECT_EQ(rows()[8], kIntroPrompt);
 }
 
 TEST_F(DialogTest, ShowingQuestion1EmptiesThePageAndExitAnswers) {
@@ -133,16 +143,26 @@ INSTANTIATE_TEST_SUITE_P(Codes, FinishedCode,
                                            FullCode{{"2", "3", "6", "8"}, 2368},
                                            FullCode{{"1", "4", "5", "8"}, 1458}));
 
-TEST_F(DialogTest, CodesThatNoAnswersFormShowGabin) {
-    EXPECT_FALSE(run({"q", "r", "7"}));
-    EXPECT_EQ(state.typeCode.value(), 7);
-    EXPECT_EQ(state.shownPsychotype, &kPsychotypeTable.back());
+// Codes that no four answers form, from questions left without a current
+// answer, show the page of Габен.
+struct UnformedCase {
+    std::vector<std::string_view> answers;  // from the intro prompt on
+    int typeCode;
+};
 
-    testing::DialogDriver other;
-    EXPECT_FALSE(other.run({"", "1", "q", "r", "7"}));
-    EXPECT_EQ(other.state.typeCode.value(), 1007);
-    EXPECT_EQ(other.rows()[2], "* * * * Ваш психотип называется * Габен * * * * * * * *");
+class UnformedCode : public DialogTest, public ::testing::WithParamInterface<UnformedCase> {};
+
+TEST_P(UnformedCode, ShowsGabin) {
+    for (std::string_view a : GetParam().answers) h.keys.answer({a});
+    EXPECT_FALSE(run({}));
+    EXPECT_EQ(state.typeCode.value(), GetParam().typeCode);
+    EXPECT_EQ(state.shownPsychotype, &kPsychotypeTable.back());
+    EXPECT_EQ(rows()[2], "* * * * Ваш психотип называется * Габен * * * * * * * *");
 }
+
+INSTANTIATE_TEST_SUITE_P(Codes, UnformedCode,
+                         ::testing::Values(UnformedCase{{"q", "r", "7"}, 7},
+                                           UnformedCase{{"", "1", "q", "r", "7"}, 1007}));
 
 }  // namespace
 }  // namespace psychotype::dialog

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
+#include "../expected_screens.hpp"
 #include "dialog_harness.hpp"
 
 namespace psychotype::dialog {
 namespace {
 
+using expected::kExitPrompt;
+using expected::kIntroPrompt;
+using expected::kQuestionPrompt;
 using testing::DialogTest;
 using testing::utf8;
 
@@ -118,58 +125,85 @@ TEST(LookupPsychotype, EachCodeShowsItsRowAndEveryOtherCodeGabin) {
     EXPECT_EQ(utf8(lookupPsychotype(2368).pseudonym), "Дон Кихот");
 }
 
-TEST_F(DialogTest, OrientationPass) {
-    EXPECT_FALSE(run({"h", "", "1", "4", "5", "8"}));
-    const Psychotype& hugo = row("Гюго");
-    EXPECT_EQ(rows(), testing::scrolledScreenOf(firstHalfRows(hugo)));
-    EXPECT_EQ(rows()[2], "* * * * Ваш психотип называется * Гюго  * * * * * * * *");
-    EXPECT_EQ(rows()[5], "Вы - этико-сенсорный экстраверт ESFJ, энтузиаст");
+// A whole pass, stage by stage: each stage types the answers from the intro
+// prompt on and compares the screen they leave.
+struct PassStage {
+    const char* name;
+    std::vector<std::string_view> answers;
+    std::function<std::vector<std::string>()> printedRows;  // the last one is asked on
+};
 
-    testing::DialogDriver page;
-    EXPECT_FALSE(page.run({"h", "", "1", "4", "5", "8", ""}));
-    EXPECT_EQ(page.rows(), testing::scrolledScreenOf(wholePageRows(hugo, "")));
+class WholePass : public DialogTest, public ::testing::WithParamInterface<PassStage> {};
 
-    testing::DialogDriver back;
-    EXPECT_FALSE(back.run({"h", "", "1", "4", "5", "8", "", "r", "7", "q"}));
-    auto expected = firstHalfRows(row("Драйзер"));
-    EXPECT_EQ(expected.back(), "Далее y/n?");
-    expected.back() += " q";
-    expected.push_back("Выйти y/n?");
-    EXPECT_EQ(back.rows(), testing::scrolledScreenOf(expected));
-
-    testing::DialogDriver whole;
-    EXPECT_TRUE(whole.run({"h", "", "1", "4", "5", "8", "", "r", "7", "q", "x", "n", "q", "y"}));
-    EXPECT_EQ(whole.rows()[8], "Назначения кнопок 'h'? q");
-    EXPECT_EQ(whole.rows()[9], "Выйти y/n? y");
-    EXPECT_EQ(whole.cursor(), (console::Cursor{11, 1}));
-    EXPECT_EQ(whole.state.typeCode.value(), 1457);
-    EXPECT_EQ(whole.state.exitAnswer, "y");
-    EXPECT_EQ(whole.state.pageAnswer, "q");
+TEST_P(WholePass, LeavesTheScreenOfItsStage) {
+    for (std::string_view a : GetParam().answers) h.keys.answer({a});
+    EXPECT_FALSE(run({}));
+    EXPECT_EQ(rows(), testing::scrolledScreenOf(GetParam().printedRows()));
 }
 
-class ContinueRepaint : public DialogTest, public ::testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(
+    Stages, WholePass,
+    ::testing::Values(PassStage{"HugoFirstHalf",
+                                {"h", "", "1", "4", "5", "8"},
+                                [] {
+                                    auto rows = firstHalfRows(row("Гюго"));
+                                    EXPECT_EQ(
+                                        rows[2],
+                                        "* * * * Ваш психотип называется * Гюго  * * * * * * * *");
+                                    EXPECT_EQ(rows[5],
+                                              "Вы - этико-сенсорный экстраверт ESFJ, энтузиаст");
+                                    return rows;
+                                }},
+                      PassStage{"HugoWholePage",
+                                {"h", "", "1", "4", "5", "8", ""},
+                                [] { return wholePageRows(row("Гюго"), ""); }},
+                      PassStage{"BackToQuestion4ForDreiserThenQ",
+                                {"h", "", "1", "4", "5", "8", "", "r", "7", "q"},
+                                [] {
+                                    auto rows = firstHalfRows(row("Драйзер"));
+                                    EXPECT_EQ(rows.back(), "Далее y/n?");
+                                    rows.back() += " q";
+                                    rows.push_back(kExitPrompt);
+                                    return rows;
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, WholePassEndsAfterARestartWithItsStateKept) {
+    EXPECT_TRUE(run({"h", "", "1", "4", "5", "8", "", "r", "7", "q", "x", "n", "q", "y"}));
+    EXPECT_EQ(rows()[8], kIntroPrompt + " q");
+    EXPECT_EQ(rows()[9], kExitPrompt + " y");
+    EXPECT_EQ(cursor(), (console::Cursor{11, 1}));
+    EXPECT_EQ(state.typeCode.value(), 1457);
+    EXPECT_EQ(state.exitAnswer, "y");
+    EXPECT_EQ(state.pageAnswer, "q");
+}
+
+// On Гюго, and on Драйзер whose prompt names y and n.
+class ContinueRepaint : public DialogTest,
+                        public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(ContinueRepaint, UnknownAnswerRepaintsTheFirstHalf) {
-    for (int code : {1458, 1457}) {  // Гюго, and Драйзер whose prompt names y and n
-        testing::DialogDriver d;
-        EXPECT_FALSE(runTo(d, code, {GetParam()}));
-        EXPECT_EQ(d.rows(), testing::scrolledScreenOf(firstHalfRows(lookupPsychotype(code))))
-            << code;
-    }
+    const auto [answer, code] = GetParam();
+    EXPECT_FALSE(runTo(*this, code, {answer}));
+    EXPECT_EQ(rows(), testing::scrolledScreenOf(firstHalfRows(lookupPsychotype(code))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ContinueRepaint,
-                         ::testing::Values("x", "Q", "r", "y", "n", "qq"));
+                         ::testing::Combine(::testing::Values("x", "Q", "r", "y", "n", "qq"),
+                                            ::testing::Values(1458, 1457)));
 
-TEST_F(DialogTest, HuxleyGoesOnToTheSecondHalfOnAnyAnswerButQ) {
-    const Psychotype& huxley = row("Гексли");
-    for (const char* answer : {"x", "r", "y"}) {
-        testing::DialogDriver d;
-        EXPECT_FALSE(runTo(d, 2468, {answer}));
-        EXPECT_EQ(d.rows(), testing::scrolledScreenOf(wholePageRows(huxley, answer))) << answer;
-    }
+class HuxleyContinue : public DialogTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HuxleyContinue, AnyAnswerButQShowsTheSecondHalf) {
+    EXPECT_FALSE(runTo(*this, 2468, {GetParam()}));
+    EXPECT_EQ(rows(), testing::scrolledScreenOf(wholePageRows(row("Гексли"), GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HuxleyContinue, ::testing::Values("x", "r", "y"));
+
+TEST_F(DialogTest, QAtHuxleysContinuePromptAsksToLeave) {
     EXPECT_FALSE(runTo(*this, 2468, {"q"}));
-    EXPECT_EQ(rows()[16], "Выйти y/n?");
+    EXPECT_EQ(rows()[16], kExitPrompt);
 }
 
 TEST_F(DialogTest, BlanksAtTheContinuePromptShowTheSecondHalf) {
@@ -177,17 +211,18 @@ TEST_F(DialogTest, BlanksAtTheContinuePromptShowTheSecondHalf) {
     EXPECT_EQ(rows(), testing::scrolledScreenOf(wholePageRows(row("Габен"), "")));
 }
 
-TEST_F(DialogTest, QAtTheContinuePromptAsksToLeaveUnderTheFirstHalfAndRShowsQuestion4) {
+TEST_F(DialogTest, QAtTheContinuePromptAsksToLeaveUnderTheFirstHalf) {
     EXPECT_FALSE(runTo(*this, 1358, {"q"}));
     auto expected = firstHalfRows(row("Штирлиц"));
     expected.back() += " q";
-    expected.push_back("Выйти y/n?");
+    expected.push_back(kExitPrompt);
     EXPECT_EQ(rows(), testing::scrolledScreenOf(expected));
+}
 
-    testing::DialogDriver d;
-    EXPECT_FALSE(runTo(d, 1358, {"q", "r"}));
-    EXPECT_EQ(d.rows()[10], "Вашему характеру больше подходит описание?");
-    EXPECT_EQ(d.state.typeCode.value(), 1350);
+TEST_F(DialogTest, RAfterQAtTheContinuePromptShowsQuestion4) {
+    EXPECT_FALSE(runTo(*this, 1358, {"q", "r"}));
+    EXPECT_EQ(rows()[10], kQuestionPrompt);
+    EXPECT_EQ(state.typeCode.value(), 1350);
 }
 
 TEST_F(DialogTest, LongestPageAtItsFinalPromptHasScrolledItsHeaderAway) {
@@ -207,43 +242,110 @@ TEST_F(DialogTest, ShortestPageAtItsFinalPromptStillShowsItsHeader) {
     ASSERT_EQ(page.size(), 24u);
     EXPECT_EQ(rows(), testing::scrolledScreenOf(page));
     EXPECT_EQ(rows()[0], "*******************************************************");
-    EXPECT_EQ(rows()[23].substr(rows()[23].size() - std::string("Выйти y/n?").size()),
-              "Выйти y/n?");
+    EXPECT_EQ(rows()[23].substr(rows()[23].size() - kExitPrompt.size()), kExitPrompt);
 }
 
-TEST_F(DialogTest, DonQuixoteEndsWithKonetsAndItsFinalPromptLeadsOn) {
+TEST_F(DialogTest, DonQuixoteEndsWithKonets) {
     EXPECT_FALSE(runTo(*this, 2368, {""}));
     const std::string last = rows()[cursor().row - 1];
     EXPECT_TRUE(last.ends_with("       Конец. Выйти y/n?")) << last;
-
-    // "r" there shows question 4 with 2360 counted; "7" shows Бальзак.
-    testing::DialogDriver d;
-    EXPECT_FALSE(runTo(d, 2368, {"", "r"}));
-    EXPECT_EQ(d.state.typeCode.value(), 2360);
-    EXPECT_EQ(d.rows()[10], "Вашему характеру больше подходит описание?");
-    testing::DialogDriver balzac;
-    EXPECT_FALSE(runTo(balzac, 2368, {"", "r", "7"}));
-    EXPECT_EQ(balzac.rows(), testing::scrolledScreenOf(firstHalfRows(row("Бальзак"))));
 }
 
-TEST_F(DialogTest, FinalPromptAnswersGoWhereTheExitConfirmationSendsThem) {
-    EXPECT_TRUE(runTo(*this, 1367, {"", "y"}));
-    EXPECT_EQ(cursor(), (console::Cursor{24, 1}));
-
-    testing::DialogDriver other;
-    EXPECT_FALSE(runTo(other, 1367, {"", "x"}));
-    EXPECT_EQ(other.rows()[23], "Выйти y/n?");
-    EXPECT_EQ(other.state.exitAnswer, "x");
-
-    testing::DialogDriver restart;
-    EXPECT_FALSE(runTo(restart, 1367, {"", "n"}));
-    EXPECT_EQ(restart.rows()[8], "Назначения кнопок 'h'?");
-
-    testing::DialogDriver again;
-    EXPECT_FALSE(runTo(again, 1367, {"", "n", "q", "r", "8"}));
-    EXPECT_EQ(again.state.typeCode.value(), 1368);
-    EXPECT_EQ(again.rows()[2], "* * * * Ваш психотип называется * Джек  * * * * * * * *");
+TEST_F(DialogTest, RAtTheFinalPromptShowsQuestion4WithTheFirstThreeDigitsCounted) {
+    EXPECT_FALSE(runTo(*this, 2368, {"", "r"}));
+    EXPECT_EQ(state.typeCode.value(), 2360);
+    EXPECT_EQ(rows()[10], kQuestionPrompt);
 }
+
+TEST_F(DialogTest, AnotherDigitAfterRAtTheFinalPromptShowsItsPage) {
+    EXPECT_FALSE(runTo(*this, 2368, {"", "r", "7"}));
+    EXPECT_EQ(rows(), testing::scrolledScreenOf(firstHalfRows(row("Бальзак"))));
+}
+
+// Answers at the final prompt of Робеспьер's page (26 rows).
+struct FinalPromptCase {
+    const char* name;
+    std::vector<std::string_view> answers;  // from the final prompt on
+    bool endsNormally;
+    std::function<std::vector<std::string>()> printedRows;  // the last one is the cursor's
+    console::Cursor cursor;
+    std::string exitAnswer;
+    int typeCode;
+};
+
+class FinalPrompt : public DialogTest, public ::testing::WithParamInterface<FinalPromptCase> {};
+
+TEST_P(FinalPrompt, GoesWhereTheExitConfirmationSendsIt) {
+    const FinalPromptCase& c = GetParam();
+    for (const auto& a : answersFor(1367)) h.keys.answer({a});
+    h.keys.answer({""});  // the second half
+    for (std::string_view a : c.answers) h.keys.answer({a});
+    EXPECT_EQ(run({}), c.endsNormally);
+    EXPECT_EQ(rows(), testing::scrolledScreenOf(c.printedRows()));
+    EXPECT_EQ(cursor(), c.cursor);
+    EXPECT_EQ(state.exitAnswer, c.exitAnswer);
+    EXPECT_EQ(state.typeCode.value(), c.typeCode);
+}
+
+// The whole page with the final prompt answered.
+std::vector<std::string> robespierreAnswered(const std::string& answer) {
+    auto rows = wholePageRows(row("Робеспьер"), "");
+    rows.back() += " " + answer;
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FinalPrompt,
+                         ::testing::Values(
+                             // "y" ends at once; ending the bottom row's line scrolls the window.
+                             FinalPromptCase{"YEnds",
+                                             {"y"},
+                                             true,
+                                             [] {
+                                                 auto rows = robespierreAnswered("y");
+                                                 rows.push_back("");
+                                                 return rows;
+                                             },
+                                             {24, 1},
+                                             "y",
+                                             1367},
+                             FinalPromptCase{"OtherAsksToLeaveOnTheNextRow",
+                                             {"x"},
+                                             false,
+                                             [] {
+                                                 auto rows = robespierreAnswered("x");
+                                                 rows.push_back(kExitPrompt);
+                                                 return rows;
+                                             },
+                                             {24, 12},
+                                             "x",
+                                             1367},
+                             FinalPromptCase{"NRepaintsTheIntro",
+                                             {"n"},
+                                             false,
+                                             [] {
+                                                 auto rows = expected::kIntroRows;
+                                                 rows.push_back(kIntroPrompt);
+                                                 return rows;
+                                             },
+                                             {9, 24},
+                                             "n",
+                                             1367},
+                             // After the restart the first three digits still count.
+                             FinalPromptCase{
+                                 "AfterNQuestion4ThroughTheExitConfirmation",
+                                 {"n", "q", "r", "8"},
+                                 false,
+                                 [] {
+                                     auto rows = firstHalfRows(row("Джек"));
+                                     EXPECT_EQ(
+                                         rows[2],
+                                         "* * * * Ваш психотип называется * Джек  * * * * * * * *");
+                                     return rows;
+                                 },
+                                 {17, 16},
+                                 "r",
+                                 1368}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace psychotype::dialog

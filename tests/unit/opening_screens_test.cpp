@@ -10,6 +10,11 @@
 namespace psychotype::dialog {
 namespace {
 
+using expected::kExitPrompt;
+using expected::kHelpPrompt;
+using expected::kIntroPrompt;
+using expected::kQuestionPrompt;
+using expected::kQuestionSeparator;
 using testing::DialogTest;
 using testing::screenOf;
 
@@ -30,7 +35,7 @@ std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> 
 
 TEST_F(DialogTest, IntroScreenAsPrinted) {
     EXPECT_FALSE(run({}));
-    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'?"}));
+    EXPECT_EQ(rows(), introWith({kIntroPrompt}));
     EXPECT_EQ(cursor(), (console::Cursor{9, 24}));
 }
 
@@ -44,9 +49,7 @@ TEST_F(DialogTest, IntroLinesHaveTheirFixedLengths) {
 
 TEST_F(DialogTest, KeyHelpBelowTheIntro) {
     EXPECT_FALSE(run({"h"}));
-    EXPECT_EQ(rows(),
-              introWith(concat(
-                  {{"Назначения кнопок 'h'? h"}, kKeyHelp, {"Приступить к вопросам 'Enter'?"}})));
+    EXPECT_EQ(rows(), introWith(concat({{kIntroPrompt + " h"}, kKeyHelp, {kHelpPrompt}})));
     EXPECT_EQ(cursor(), (console::Cursor{15, 32}));
 }
 
@@ -54,7 +57,7 @@ class IntroRepaint : public DialogTest, public ::testing::WithParamInterface<con
 
 TEST_P(IntroRepaint, UnknownAnswerClearsAndRepaintsTheIntro) {
     EXPECT_FALSE(run({GetParam()}));
-    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'?"}));
+    EXPECT_EQ(rows(), introWith({kIntroPrompt}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, IntroRepaint,
@@ -62,66 +65,64 @@ INSTANTIATE_TEST_SUITE_P(Answers, IntroRepaint,
 
 TEST_F(DialogTest, LeadingBlanksAreSkippedBeforeTheAnswer) {
     EXPECT_FALSE(run({" h"}));
-    EXPECT_EQ(rows()[14], "Приступить к вопросам 'Enter'?");
+    EXPECT_EQ(rows()[14], kHelpPrompt);
 }
 
 TEST_F(DialogTest, BlanksOnlyAtTheIntroPromptShowQuestion1) {
     EXPECT_FALSE(run({"   "}));
-    EXPECT_EQ(rows()[0], "------------------------------------------------------");
-    EXPECT_EQ(rows()[14], "Вашему характеру больше подходит описание?");
+    EXPECT_EQ(rows()[0], kQuestionSeparator);
+    EXPECT_EQ(rows()[14], kQuestionPrompt);
 }
 
 TEST_F(DialogTest, UnknownAnswerAtTheKeyHelpAsksTheIntroPromptAgainBelow) {
     EXPECT_FALSE(run({"h", "x"}));
-    EXPECT_EQ(rows(),
-              introWith(concat({{"Назначения кнопок 'h'? h"},
-                                kKeyHelp,
-                                {"Приступить к вопросам 'Enter'? x", "Назначения кнопок 'h'?"}})));
+    EXPECT_EQ(
+        rows(),
+        introWith(concat({{kIntroPrompt + " h"}, kKeyHelp, {kHelpPrompt + " x", kIntroPrompt}})));
 }
 
 TEST_F(DialogTest, RepeatedKeyHelpFillsTheScreenAndScrolls) {
     EXPECT_FALSE(run({"h", "x", "h", "x", "h"}));
     // 8 intro rows and three rounds of 7 rows: 29 rows, the first 5 gone.
-    const auto round =
-        concat({{"Назначения кнопок 'h'? h"}, kKeyHelp, {"Приступить к вопросам 'Enter'? x"}});
+    const auto round = concat({{kIntroPrompt + " h"}, kKeyHelp, {kHelpPrompt + " x"}});
     auto all = concat({kIntro, round, round, round});
-    all.back() = "Приступить к вопросам 'Enter'?";
+    all.back() = kHelpPrompt;
     EXPECT_EQ(rows(), testing::scrolledScreenOf(all));
     EXPECT_EQ(cursor(), (console::Cursor{24, 32}));
 }
 
 TEST_F(DialogTest, KeyHelpRGoesBackToTheIntroAndQAsksToLeave) {
     EXPECT_FALSE(run({"h", "r"}));
-    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'?"}));
+    EXPECT_EQ(rows(), introWith({kIntroPrompt}));
 }
 
 TEST_F(DialogTest, KeyHelpQAsksToLeaveOnTheNextRow) {
     EXPECT_FALSE(run({"h", "q"}));
-    EXPECT_EQ(rows()[15], "Выйти y/n?");
+    EXPECT_EQ(rows()[15], kExitPrompt);
 }
 
 TEST_F(DialogTest, QAtTheIntroAsksToLeaveOnRow10AndNRepaints) {
     EXPECT_FALSE(run({"q"}));
-    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'? q", "Выйти y/n?"}));
+    EXPECT_EQ(rows(), introWith({kIntroPrompt + " q", kExitPrompt}));
     EXPECT_EQ(cursor(), (console::Cursor{10, 12}));
 }
 
 TEST_F(DialogTest, NAtTheExitConfirmationStartsAgain) {
     EXPECT_FALSE(run({"q", "n"}));
-    EXPECT_EQ(rows(), introWith({"Назначения кнопок 'h'?"}));
+    EXPECT_EQ(rows(), introWith({kIntroPrompt}));
 }
 
 TEST_F(DialogTest, OnlyYLeavesTheExitConfirmation) {
     EXPECT_TRUE(run({"q", "", "Y", "N", "q", "yes", "y"}));
     EXPECT_EQ(rows(),
-              introWith({"Назначения кнопок 'h'? q", "Выйти y/n?", "Выйти y/n? Y", "Выйти y/n? N",
-                         "Выйти y/n? q", "Выйти y/n? yes", "Выйти y/n? y"}));
+              introWith({kIntroPrompt + " q", kExitPrompt, kExitPrompt + " Y", kExitPrompt + " N",
+                         kExitPrompt + " q", kExitPrompt + " yes", kExitPrompt + " y"}));
     EXPECT_EQ(cursor(), (console::Cursor{16, 1}));
 }
 
 TEST_F(DialogTest, AfterARestartQAtTheKeyHelpStillAsksToLeave) {
     EXPECT_FALSE(run({"q", "n", "h", "q"}));
-    EXPECT_EQ(rows()[15], "Выйти y/n?");
+    EXPECT_EQ(rows()[15], kExitPrompt);
     EXPECT_EQ(state.exitAnswer, "n");
 }
 
@@ -130,15 +131,6 @@ TEST_F(DialogTest, YAtTheExitConfirmationEndsWithoutDiscardingTypeAhead) {
     dialog::runTestDialog(h.console, state);
     EXPECT_EQ(h.keys.pending(), 5u);
     EXPECT_EQ(cursor(), (console::Cursor{11, 1}));
-}
-
-TEST(DispatchExitAnswer, MapsEachAnswer) {
-    EXPECT_EQ(dispatchExitAnswer("r"), DialogStep::Question4);
-    EXPECT_EQ(dispatchExitAnswer("y"), DialogStep::End);
-    EXPECT_EQ(dispatchExitAnswer("n"), DialogStep::Intro);
-    for (const char* other : {"", "q", "Y", "yes", " y"}) {
-        EXPECT_EQ(dispatchExitAnswer(other), DialogStep::ExitConfirm) << other;
-    }
 }
 
 }  // namespace
