@@ -2,15 +2,11 @@
 // the program writes are KOI8-R, and a key typed in KOI8-R is one character.
 
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "program_run.hpp"
@@ -53,30 +49,14 @@ class PseudoTerminalRun {
 
     // Reads until everything written so far ends with the bytes, within a bound.
     bool outputEndsWith(const std::string& bytes) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!written_.ends_with(bytes)) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            pollfd ready{master_, POLLIN, 0};
-            if (::poll(&ready, 1, 100) <= 0) continue;
-            char buffer[4096];
-            const ssize_t n = ::read(master_, buffer, sizeof buffer);
-            if (n <= 0) return false;
-            written_.append(buffer, static_cast<std::size_t>(n));
-        }
-        return true;
+        return readUntil(master_, written_,
+                         [&](const std::string& seen) { return seen.ends_with(bytes); });
     }
 
     std::optional<int> waitForExit() {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            int raw = 0;
-            if (::waitpid(pid_, &raw, WNOHANG) == pid_) {
-                exited_ = true;
-                return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-            }
-            std::this_thread::sleep_for(5ms);
-        }
-        return std::nullopt;
+        const auto status = waitForExitOf(pid_, 10s);
+        exited_ = status.has_value();
+        return status;
     }
 
     const std::string& written() const { return written_; }

@@ -153,17 +153,8 @@ struct Pipe {
 
 // Reads from the pipe until the text has arrived or the bound has passed.
 bool readUntil(int fd, std::string& seen, const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (seen.find(text) == std::string::npos) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, 100) <= 0) continue;
-        char buffer[4096];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        seen.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
+    return plain_testing::readUntil(
+        fd, seen, [&](const std::string& s) { return s.find(text) != std::string::npos; });
 }
 
 class PlainSignal : public ::testing::TestWithParam<int> {};

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -57,6 +59,35 @@ class ScratchDirectory {
   private:
     std::filesystem::path path_;
 };
+
+// The exit status of a child, -1 if a signal killed it, nothing if it is
+// still running after the bound.
+inline std::optional<int> waitForExitOf(pid_t pid, std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        int raw = 0;
+        if (::waitpid(pid, &raw, WNOHANG) == pid) return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+// Reads from the descriptor into `seen` until `done` holds for it; false at
+// the end of the output or when the bound has passed.
+inline bool readUntil(int fd, std::string& seen,
+                      const std::function<bool(const std::string&)>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!done(seen)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0) continue;
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
 
 // The environment of the test with the given variables set (NAME=value),
 // in the UTF-8 locale unless they say otherwise.
@@ -114,17 +145,7 @@ class Program {
     // The exit status, -1 for a program killed by a signal, nothing if it is
     // still running after the bound (it is killed then).
     std::optional<int> waitForExit(std::chrono::milliseconds bound = 20s) {
-        const auto deadline = std::chrono::steady_clock::now() + bound;
-        while (pid_ > 0 && !status_) {
-            int raw = 0;
-            if (::waitpid(pid_, &raw, WNOHANG) == pid_) {
-                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-            } else if (std::chrono::steady_clock::now() >= deadline) {
-                return std::nullopt;
-            } else {
-                std::this_thread::sleep_for(5ms);
-            }
-        }
+        if (pid_ > 0 && !status_) status_ = waitForExitOf(pid_, bound);
         return status_;
     }
 
