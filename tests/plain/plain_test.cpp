@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "program_run.hpp"
@@ -193,6 +194,28 @@ TEST(PlainClosedPipe, EndsQuietlyWithZeroWhenTheReaderGoes) {
     ASSERT_TRUE(readUntil(output.fds[0], seen, "описание? \n"));
     output.closeRead();
     EXPECT_EQ(program.waitForExit(), 0);
+    ::close(in);
+    ::close(err);
+    EXPECT_EQ(readWhole(dir / "err"), "");
+}
+
+TEST(PlainSlowReader, ASignalEndsTheWaitForRoomInThePipe) {
+    // Endless empty answers fill the pipe, which nobody reads.
+    const ScratchDirectory dir;
+    writeWhole(dir / "in", std::string(1'000'000, '\n'));
+    const int in = ::open((dir / "in").c_str(), O_RDONLY | O_CLOEXEC);
+    const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    Pipe output;
+    Program program({}, in, output.fds[1], err);
+    // Full: the pipe takes no more writes, so the program waits for room.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    pollfd room{output.fds[1], POLLOUT, 0};
+    while (::poll(&room, 1, 0) != 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_EQ(::poll(&room, 1, 0), 0) << "the pipe never filled";
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.waitForExit(10s), 0);
     ::close(in);
     ::close(err);
     EXPECT_EQ(readWhole(dir / "err"), "");
