@@ -71,13 +71,18 @@ int refuseArgument(const TerminalEncoding& encoding, std::string_view argument) 
     return kStatusBadArgument;
 }
 
+// The terminal has been taken over (modes, signals, a cleared break
+// request); a break request made during start-up ends the program before
+// anything is shown.
+void startConsole(psychotype::console::Console& console) {
+    console.checkBreak();
+}
+
 int runOnTerminal(const TerminalEncoding& encoding) {
     psychotype::terminal::Terminal terminal(encoding.output, encoding.input.singleByte);
     psychotype::console::Console console(terminal, terminal);
     try {
-        // A break request made during start-up ends the program before
-        // anything is shown.
-        console.checkBreak();
+        startConsole(console);
         psychotype::dialog::runTestDialog(console);
         psychotype::console::endProgram();
     } catch (const ProgramEnd&) {

@@ -9,6 +9,16 @@
 
 namespace psychotype::plain {
 
+namespace {
+
+// The streams are ready and the break signals watched; a break request made
+// during start-up ends the program before anything is shown.
+void startConsole(console::LineConsole& console) {
+    console.checkBreak();
+}
+
+}  // namespace
+
 std::optional<std::string> runPlainDialog(const CellEncoding& output, const InputEncoding& input) {
     console::resetBreakRequest();
     const BreakSignals signals;
@@ -16,9 +26,7 @@ std::optional<std::string> runPlainDialog(const CellEncoding& output, const Inpu
     console::LineConsole console(
         streams, console::LineConsoleOptions{&output, input, ::isatty(STDIN_FILENO) == 0});
     try {
-        // A break request made during start-up ends the program before
-        // anything is shown.
-        console.checkBreak();
+        startConsole(console);
         dialog::runTestDialog(console);
         console::endProgram();
     } catch (const console::ProgramEnd&) {
