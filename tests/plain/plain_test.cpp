@@ -181,44 +181,51 @@ INSTANTIATE_TEST_SUITE_P(Signals, PlainSignal,
                          ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
-TEST(PlainClosedPipe, EndsQuietlyWithZeroWhenTheReaderGoes) {
-    // Endless empty answers repaint the screens over and over.
-    const ScratchDirectory dir;
-    writeWhole(dir / "in", std::string(1'000'000, '\n'));
-    const int in = ::open((dir / "in").c_str(), O_RDONLY | O_CLOEXEC);
-    const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    Pipe output;
-    Program program({}, in, output.fds[1], err);
-    output.closeWrite();
+// The program answering endless empty lines, which repaint the screens over
+// and over, into a pipe the test holds both ends of.
+class EndlessOutput : public ::testing::Test {
+  protected:
+    EndlessOutput() {
+        writeWhole(dir_ / "in", std::string(1'000'000, '\n'));
+        in_ = ::open((dir_ / "in").c_str(), O_RDONLY | O_CLOEXEC);
+        err_ = ::open((dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        program_.emplace(std::vector<std::string>{}, in_, output_.fds[1], err_);
+    }
+    ~EndlessOutput() override {
+        program_.reset();
+        ::close(in_);
+        ::close(err_);
+    }
+
+    std::string errors() const { return readWhole(dir_ / "err"); }
+
+    const ScratchDirectory dir_;
+    int in_ = -1;
+    int err_ = -1;
+    Pipe output_;
+    std::optional<Program> program_;
+};
+
+TEST_F(EndlessOutput, EndsQuietlyWithZeroWhenTheReaderGoes) {
+    output_.closeWrite();
     std::string seen;
-    ASSERT_TRUE(readUntil(output.fds[0], seen, "описание? \n"));
-    output.closeRead();
-    EXPECT_EQ(program.waitForExit(), 0);
-    ::close(in);
-    ::close(err);
-    EXPECT_EQ(readWhole(dir / "err"), "");
+    ASSERT_TRUE(readUntil(output_.fds[0], seen, "описание? \n"));
+    output_.closeRead();
+    EXPECT_EQ(program_->waitForExit(), 0);
+    EXPECT_EQ(errors(), "");
 }
 
-TEST(PlainSlowReader, ASignalEndsTheWaitForRoomInThePipe) {
-    // Endless empty answers fill the pipe, which nobody reads.
-    const ScratchDirectory dir;
-    writeWhole(dir / "in", std::string(1'000'000, '\n'));
-    const int in = ::open((dir / "in").c_str(), O_RDONLY | O_CLOEXEC);
-    const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    Pipe output;
-    Program program({}, in, output.fds[1], err);
+TEST_F(EndlessOutput, ASignalEndsTheWaitForAReaderThatDoesNotRead) {
     // Full: the pipe takes no more writes, so the program waits for room.
     const auto deadline = std::chrono::steady_clock::now() + 10s;
-    pollfd room{output.fds[1], POLLOUT, 0};
+    pollfd room{output_.fds[1], POLLOUT, 0};
     while (::poll(&room, 1, 0) != 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(5ms);
     }
     ASSERT_EQ(::poll(&room, 1, 0), 0) << "the pipe never filled";
-    program.signal(SIGTERM);
-    EXPECT_EQ(program.waitForExit(10s), 0);
-    ::close(in);
-    ::close(err);
-    EXPECT_EQ(readWhole(dir / "err"), "");
+    program_->signal(SIGTERM);
+    EXPECT_EQ(program_->waitForExit(10s), 0);
+    EXPECT_EQ(errors(), "");
 }
 
 TEST(PlainWriteError, IsReportedOnOneLineWithStatusOne) {
