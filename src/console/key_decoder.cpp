@@ -128,6 +128,8 @@ void KeyDecoder::decodeGround(std::uint8_t byte, std::int64_t nowMs) {
         startPending(State::Escape, nowMs);
     } else if (byte < 0x80) {
         emit(characterKey(byte));
+    } else if (singleByte_) {
+        emit(characterKey((*singleByte_)[byte]));
     } else if (startUtf8(byte)) {
         altHeld_ = false;
         startPending(State::Utf8, nowMs);
@@ -148,7 +150,7 @@ void KeyDecoder::decodeEscape(std::uint8_t byte, std::int64_t nowMs) {
         // first ESC is Esc, the second starts a sequence of its own.
         finishPending(kEsc);
         startPending(State::Escape, nowMs);
-    } else if (startUtf8(byte)) {
+    } else if (!singleByte_ && startUtf8(byte)) {
         altHeld_ = true;
         continuePending(State::Utf8);
     } else if (byte == kCarriageReturn || byte == kBackspaceByte || byte == kDelete) {

@@ -13,6 +13,9 @@
 #include <iosfwd>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+#include "text/input_decoding.hpp"
 
 namespace psychotype::console {
 
@@ -52,9 +55,16 @@ std::ostream& operator<<(std::ostream& os, const Key& key);
 // - UTF-8 characters become their code page 866 byte, or code 0 where the
 //   code page has none. Invalid UTF-8 becomes code 0 for the broken part.
 // - Every other byte from 0 to 126 is the character of that code.
+// - With a single-byte encoding, every byte from 128 up is one character,
+//   its code page 866 byte by the encoding's table, and Alt with such a
+//   byte is one key of code 0; escape sequences are the same.
 class KeyDecoder {
   public:
     static constexpr std::int64_t kEscTimeoutMs = 50;
+
+    // Typed text in UTF-8 unless a single-byte table is given.
+    explicit KeyDecoder(std::optional<SingleByteInput> singleByte = std::nullopt)
+        : singleByte_(std::move(singleByte)) {}
 
     // Decodes bytes that arrived at nowMs. A sequence whose deadline is
     // already over by then is resolved first, so the new bytes start afresh.
@@ -105,6 +115,7 @@ class KeyDecoder {
     void resolvePending();
     void emit(Key key) { keys_.push_back(key); }
 
+    std::optional<SingleByteInput> singleByte_;
     std::deque<Key> keys_;
 
     State state_ = State::Ground;

@@ -20,10 +20,10 @@ std::string keptLine(std::string_view bytes, const InputEncoding& encoding) {
     return line;
 }
 
+// Every byte goes out as its glyph, control codes included: the line end
+// that follows is the only control byte the console writes.
 void LineConsole::writeText(Text text) {
-    std::string bytes;
-    for (char byte : text) bytes += (*options_.output)[static_cast<std::uint8_t>(byte)];
-    stream_.write(bytes);
+    stream_.write(encodeText(text, *options_.output));
 }
 
 void LineConsole::clearScreen() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/console_operations.hpp"
 #include "text/cell_encoding.hpp"

@@ -15,4 +15,10 @@ const CellEncoding& utf8CellEncoding() {
     return table;
 }
 
+std::string encodeText(std::string_view cp866Text, const CellEncoding& encoding) {
+    std::string bytes;
+    for (char byte : cp866Text) bytes += encoding[static_cast<std::uint8_t>(byte)];
+    return bytes;
+}
+
 }  // namespace psychotype

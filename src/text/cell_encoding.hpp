@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace psychotype {
 
@@ -12,5 +13,8 @@ using CellEncoding = std::array<std::string, 256>;
 // Every glyph of the code page in UTF-8; the table the program uses unless
 // the locale asks for another encoding.
 const CellEncoding& utf8CellEncoding();
+
+// The bytes that show a code page 866 text, glyph by glyph.
+std::string encodeText(std::string_view cp866Text, const CellEncoding& encoding);
 
 }  // namespace psychotype

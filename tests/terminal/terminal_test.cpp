@@ -18,10 +18,8 @@ using psychotype::terminal_testing::Cursor;
 using psychotype::terminal_testing::cursorBecomes;
 using psychotype::terminal_testing::describe;
 using psychotype::terminal_testing::rowBecomes;
-using psychotype::terminal_testing::runCommand;
 using psychotype::terminal_testing::Screen;
 using psychotype::terminal_testing::screenBecomes;
-using psychotype::terminal_testing::shellQuoted;
 using psychotype::terminal_testing::TmuxSession;
 
 using psychotype::expected::kExitPrompt;
@@ -318,11 +316,33 @@ TEST(TerminalTypeAhead, TwoQuickEntersAnswerTwoPrompts) {
     EXPECT_TRUE(cursorBecomes(session, {columnAfter(kQuestionPrompt), 14, true}));
 }
 
-TEST(TerminalNoTerminal, RefusesToRunWithoutATerminal) {
-    // Both standard input and standard output are pipes here.
-    const auto result = runCommand("echo | " + shellQuoted(PSYCHOTYPE_BINARY));
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+// Plain mode in a terminal: the dialog as lines below what the pane showed,
+// the terminal's own echo and line editing, and its modes left as they were.
+class TerminalPlainMode : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TerminalPlainMode, WritesLinesAndLeavesTheLineEditingToTheTerminal) {
+    const bool byOption = std::string(GetParam()) == "option";
+    TmuxSession session(80, 25, byOption ? "--plain" : "", byOption ? "" : "TERM=dumb");
+    // Two clearings are two empty lines; nothing is drawn or cleared.
+    std::vector<std::string> rows = {"", ""};
+    rows.insert(rows.end(), kIntroRows.begin(), kIntroRows.end());
+    rows.push_back(kIntroPrompt);
+    EXPECT_TRUE(screenBecomes(session, screenOf(rows)));
+
+    // The terminal echoes and erases: "xy" and two erasures answer Enter alone.
+    session.typeText("xy");
+    session.pressKeys("BSpace BSpace Enter");
+    EXPECT_TRUE(TmuxSession::waitFor([&] {
+        const Screen shown = session.capture();
+        return std::find(shown.begin(), shown.end(), kQuestionPrompt) != shown.end();
+    })) << describe(session.capture());
+
+    answer(session, "q");
+    answer(session, "y");
+    EXPECT_EQ(session.waitForExitStatus(), 0);
+    EXPECT_EQ(session.modesAfter(), session.modesBefore());
 }
+
+INSTANTIATE_TEST_SUITE_P(ChosenBy, TerminalPlainMode, ::testing::Values("option", "dumbTerminal"));
 
 }  // namespace

@@ -111,9 +111,12 @@ class TmuxSession {
   public:
     static constexpr auto kWaitBound = 10s;
 
-    // Starts the program as the only command of a fresh pane of the given size.
-    TmuxSession(int columns, int rows) : server_(uniqueServerName()), directory_(makeDirectory()) {
-        writeRunScript();
+    // Starts the program as the only command of a fresh pane of the given
+    // size, with the given arguments (shell words) and environment settings
+    // (NAME=value words) if any.
+    TmuxSession(int columns, int rows, std::string arguments = {}, std::string environment = {})
+        : server_(uniqueServerName()), directory_(makeDirectory()) {
+        writeRunScript(arguments, environment);
         const CommandResult started =
             tmux("new-session -d -s " + std::string(kSession) + " -x " + std::to_string(columns) +
                  " -y " + std::to_string(rows) + " " +
@@ -246,15 +249,15 @@ class TmuxSession {
     // sleeps without printing, so the screen and the cursor stay as the
     // program left them. On a stop it scribbles on the screen, as a shell
     // would, and waits for the test to resume the job.
-    void writeRunScript() const {
+    void writeRunScript(const std::string& arguments, const std::string& environment) const {
         const std::string dir = shellQuoted(directory_.string());
         std::ofstream script(directory_ / "run.sh");
         script << "set -m\n"
                << "dir=" << dir << "\n"
                << "stty -g > \"$dir/before\"\n"
                // The job writes its own pid, so the test can signal the program.
-               << "/bin/sh -c 'echo $$ > \"$1/pid\"; exec \"$2\"' job \"$dir\" "
-               << shellQuoted(PSYCHOTYPE_BINARY) << "\n"
+               << "/bin/sh -c 'echo $$ > \"$1/pid\"; shift; exec env \"$@\"' job \"$dir\" "
+               << environment << " " << shellQuoted(PSYCHOTYPE_BINARY) << " " << arguments << "\n"
                << "status=$?\n"
                << "while [ $status -eq " << 128 + SIGTSTP << " ]; do\n"
                << "  stty -g > \"$dir/stopped.part\"\n"

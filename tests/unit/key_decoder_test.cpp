@@ -222,3 +222,38 @@ TEST(KeyDecoderReset, DropsAPartialUtf8Character) {
 
 }  // namespace
 }  // namespace psychotype::console
+
+namespace psychotype::console {
+namespace {
+
+// A single-byte table with two letters: 0xC1 is а, 0xE1 is А (as in
+// KOI8-R); every other high byte has no code page character.
+SingleByteInput twoLetterTable() {
+    SingleByteInput table{};
+    for (int byte = 0; byte < 0x80; ++byte) table[byte] = static_cast<std::uint8_t>(byte);
+    table[0xC1] = 0xA0;
+    table[0xE1] = 0x80;
+    return table;
+}
+
+TEST(KeyDecoderSingleByte, HighBytesAreCharactersByTheTableAndSequencesStayKeys) {
+    KeyDecoder decoder(twoLetterTable());
+    decoder.feed("\xC1\xE1\xD0q\x7F\r"s, 0);
+    decoder.feed("\x1b[D"s, 1);
+    decoder.feed("\x1b\xC1"s, 2);  // Alt+а
+    std::vector<Key> keys;
+    while (auto key = decoder.takeKey()) keys.push_back(*key);
+    const std::vector<Key> expected = {characterKey(0xA0),
+                                       characterKey(0x80),
+                                       kNoChar,
+                                       characterKey('q'),
+                                       kBackspace,
+                                       kEnter,
+                                       kLeft,
+                                       kNoChar};
+    EXPECT_EQ(keys, expected);
+    EXPECT_FALSE(decoder.deadline());  // nothing waits for a continuation byte
+}
+
+}  // namespace
+}  // namespace psychotype::console

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "console/break_request.hpp"
 #include "console/terminal_sequences.hpp"
@@ -113,7 +114,8 @@ SignalHandlers::~SignalHandlers() {
     for (int s : kCrashSignals) uninstall(s);
 }
 
-Terminal::Terminal() {
+Terminal::Terminal(const CellEncoding& output, std::optional<SingleByteInput> singleByteInput)
+    : renderer_(output), decoder_(std::move(singleByteInput)) {
     if (::tcgetattr(kInput, &savedModes_) != 0) {
         throw std::runtime_error("cannot read the terminal modes");
     }

@@ -30,8 +30,11 @@ class SignalHandlers {
 class Terminal final : public console::Display, public console::Keyboard {
   public:
     // Takes the terminal on standard input and output over without
-    // clearing it. Throws if they are not a terminal.
-    Terminal();
+    // clearing it. Throws if they are not a terminal. The screen goes out in
+    // the output encoding; typed keys are UTF-8 unless a single-byte table
+    // is given.
+    explicit Terminal(const CellEncoding& output = utf8CellEncoding(),
+                      std::optional<SingleByteInput> singleByteInput = std::nullopt);
     // Leaves the screen as it is and puts the terminal back as it was found.
     ~Terminal() override;
     Terminal(const Terminal&) = delete;

@@ -1,0 +1,54 @@
+#pragma once
+// The line console's byte stream on standard input and output, for plain
+// mode: no terminal modes are touched, so a terminal keeps its own echo and
+// line editing. SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE make the break
+// request while the streams exist; a reader that has gone away (a closed
+// pipe) ends the program like a break, quietly.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/line_console.hpp"
+#include "console/line_splitter.hpp"
+
+namespace psychotype::plain {
+
+// Installs the break handlers and puts the previous ones back when destroyed.
+class BreakSignals {
+  public:
+    BreakSignals();
+    ~BreakSignals();
+    BreakSignals(const BreakSignals&) = delete;
+    BreakSignals& operator=(const BreakSignals&) = delete;
+};
+
+class StandardStreams final : public console::LineStream {
+  public:
+    StandardStreams() = default;
+    // Writes out whatever is still held.
+    ~StandardStreams() override;
+    StandardStreams(const StandardStreams&) = delete;
+    StandardStreams& operator=(const StandardStreams&) = delete;
+
+    void write(std::string_view bytes) override;
+    void flush() override;
+    std::optional<std::string> readLine() override;
+
+    // What went wrong reading or writing, other than a closed pipe or an
+    // interruption by a break (for example a full disk), if anything did.
+    const std::optional<std::string>& failure() const { return failure_; }
+
+  private:
+    bool waitUntilReady(int fd, short events);
+    void readChunk();
+    void fail(const char* operation, int error);
+
+    std::string pending_;  // written but not yet flushed
+    bool outputGone_ = false;
+    bool inputEnded_ = false;
+    console::LineSplitter splitter_;
+    std::optional<std::string> failure_;
+};
+
+}  // namespace psychotype::plain

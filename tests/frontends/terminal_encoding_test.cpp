@@ -1,0 +1,134 @@
+// The encoding tables built through iconv for the single-byte Cyrillic
+// encodings, and the choice of encoding by the locale's codeset.
+
+#include "frontends/locale/terminal_encoding.hpp"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstdint>
+#include <string>
+
+#include "text/ascii_stand_in.hpp"
+#include "text/codepage.hpp"
+
+namespace psychotype::locale {
+namespace {
+
+// What an encoding's byte means, by iconv; 0xFFFFFFFF if it means nothing.
+char32_t characterOf(const std::string& charset, std::uint8_t byte) {
+    const iconv_t conversion = ::iconv_open("UTF-32LE", charset.c_str());
+    if (conversion == reinterpret_cast<iconv_t>(-1)) return 0xFFFFFFFF;
+    char in[1] = {static_cast<char>(byte)};
+    unsigned char out[8] = {};
+    char* inPtr = in;
+    char* outPtr = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    const bool ok = ::iconv(conversion, &inPtr, &inLeft, &outPtr, &outLeft) != std::size_t(-1);
+    ::iconv_close(conversion);
+    if (!ok || outLeft != 4) return 0xFFFFFFFF;
+    return out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
+}
+
+bool isControl(char32_t ch) {
+    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
+}
+
+class SingleByteTables : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SingleByteTables, ShowEveryByteAsOnePrintableCharacterAndReadLettersBack) {
+    const std::string charset = GetParam();
+    const auto encoding = singleByteEncoding(charset);
+    ASSERT_TRUE(encoding) << "iconv does not know " << charset;
+    ASSERT_TRUE(encoding->input.singleByte);
+    const SingleByteInput& input = *encoding->input.singleByte;
+    for (int cell = 0; cell < 256; ++cell) {
+        const std::string& shown = encoding->output[cell];
+        ASSERT_EQ(shown.size(), 1u) << "cell " << cell;
+        const auto byte = static_cast<std::uint8_t>(shown[0]);
+        const char32_t meant = characterOf(charset, byte);
+        EXPECT_FALSE(isControl(meant)) << "cell " << cell << " goes out as byte " << int{byte};
+        const char32_t glyph = glyphForCell(static_cast<std::uint8_t>(cell));
+        if (meant == glyph) {
+            // Typed, a PC picture is that character, not a control code, as in UTF-8.
+            // Cells 0 and 255 are shown as blanks and read back as blanks.
+            const bool picture = cell < 0x20 || cell == 0x7F;
+            const int back = cell == 0 || cell == 0xFF ? ' ' : picture ? 0 : cell;
+            EXPECT_EQ(input[byte], back) << "byte " << int{byte};
+        } else {
+            // Not in the encoding: the stand-in of its own, or a blank for
+            // the cells shown blank.
+            EXPECT_EQ(shown[0], asciiStandIn(glyph)) << "cell " << cell;
+            EXPECT_NE(shown[0], '?') << "cell " << cell << " has no stand-in";
+        }
+    }
+    // Every Cyrillic letter of the code page, Ё and ё too, is in every one of them.
+    for (int cell = 0x80; cell <= 0xF1; ++cell) {
+        if (cell >= 0xB0 && cell < 0xE0) continue;  // the box-drawing half
+        EXPECT_EQ(input[static_cast<std::uint8_t>(encoding->output[cell][0])], cell);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Charsets, SingleByteTables,
+                         ::testing::Values("KOI8-R", "KOI8-U", "CP1251", "CP866", "ISO-8859-5"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& ch : name) ch = ch == '-' ? '_' : ch;
+                             return name;
+                         });
+
+TEST(SingleByteTables, HoldThePublishedBytesAndTheStandIns) {
+    const auto koi8r = singleByteEncoding("KOI8-R");
+    const auto cp1251 = singleByteEncoding("CP1251");
+    const auto iso = singleByteEncoding("ISO-8859-5");
+    const auto cp866 = singleByteEncoding("CP866");
+    ASSERT_TRUE(koi8r && cp1251 && iso && cp866);
+    EXPECT_EQ(koi8r->output[0x80], "\xE1");  // А
+    EXPECT_EQ(koi8r->output[0xCD], "\xA0");  // ═
+    EXPECT_EQ(koi8r->output[0x01], "o");     // ☺
+    EXPECT_EQ(koi8r->output[0xF2], "E");     // Є
+    EXPECT_EQ(cp1251->output[0x80], "\xC0");
+    EXPECT_EQ(cp1251->output[0xCD], "=");
+    EXPECT_EQ(cp1251->output[0xC9], "+");  // ╔
+    EXPECT_EQ(cp1251->output[0xB1], "#");  // ▒
+    EXPECT_EQ(iso->output[0x80], "\xB0");
+    EXPECT_EQ(cp866->output[0x80], "\x80");
+    EXPECT_EQ(cp866->output[0x18], "^");                // ↑
+    EXPECT_EQ((*koi8r->input.singleByte)[0xC1], 0xA0);  // а
+    EXPECT_EQ((*koi8r->input.singleByte)['\t'], '\t');
+}
+
+TEST(AsciiStandIn, IsPrintableAsciiForEveryGlyph) {
+    for (int cell = 0; cell < 256; ++cell) {
+        const char standIn = asciiStandIn(glyphForCell(static_cast<std::uint8_t>(cell)));
+        EXPECT_TRUE(standIn >= 0x20 && standIn < 0x7F) << "cell " << cell;
+    }
+}
+
+TEST(EncodingForCodeset, NamesTheSingleByteCyrillicEncodings) {
+    EXPECT_EQ(singleByteCyrillicCharset("KOI8-R"), "KOI8-R");
+    EXPECT_EQ(singleByteCyrillicCharset("koi8r"), "KOI8-R");
+    EXPECT_EQ(singleByteCyrillicCharset("KOI8-U"), "KOI8-U");
+    EXPECT_EQ(singleByteCyrillicCharset("CP1251"), "CP1251");
+    EXPECT_EQ(singleByteCyrillicCharset("windows-1251"), "CP1251");
+    EXPECT_EQ(singleByteCyrillicCharset("IBM866"), "CP866");
+    EXPECT_EQ(singleByteCyrillicCharset("ISO-8859-5"), "ISO-8859-5");
+    EXPECT_EQ(singleByteCyrillicCharset("iso8859_5"), "ISO-8859-5");
+    EXPECT_FALSE(singleByteCyrillicCharset("UTF-8"));
+    EXPECT_FALSE(singleByteCyrillicCharset("ANSI_X3.4-1968"));
+    EXPECT_FALSE(singleByteCyrillicCharset("ISO-8859-1"));
+}
+
+TEST(EncodingForCodeset, IsUtf8WhereTheCodesetCannotShowCyrillic) {
+    for (const char* codeset : {"UTF-8", "ANSI_X3.4-1968", "ISO-8859-1", ""}) {
+        const TerminalEncoding encoding = encodingForCodeset(codeset);
+        EXPECT_EQ(encoding.name, "UTF-8") << codeset;
+        EXPECT_EQ(encoding.output, utf8CellEncoding()) << codeset;
+        EXPECT_FALSE(encoding.input.singleByte) << codeset;
+    }
+    EXPECT_EQ(encodingForCodeset("KOI8-R").name, "KOI8-R");
+}
+
+}  // namespace
+}  // namespace psychotype::locale

@@ -1,0 +1,90 @@
+// The drawn screen in a KOI8-R locale, on a pseudo-terminal: the raw bytes
+// the program writes are KOI8-R, and a key typed in KOI8-R is one character.
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "program_run.hpp"
+
+namespace psychotype::plain_testing {
+namespace {
+
+// The program on the slave side of a fresh 80x25 pseudo-terminal.
+class PseudoTerminalRun {
+  public:
+    explicit PseudoTerminalRun(const std::vector<std::string>& settings) {
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = 80;
+        const std::vector<std::string> envp = environmentWith(settings);
+        std::vector<char*> envpPointers;
+        for (const std::string& s : envp) envpPointers.push_back(const_cast<char*>(s.c_str()));
+        envpPointers.push_back(nullptr);
+        char* argv[] = {const_cast<char*>(PSYCHOTYPE_BINARY), nullptr};
+        pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
+        if (pid_ == 0) {
+            ::execve(PSYCHOTYPE_BINARY, argv, envpPointers.data());
+            ::_exit(127);
+        }
+        if (pid_ < 0) ADD_FAILURE() << "forkpty failed";
+    }
+    ~PseudoTerminalRun() {
+        if (pid_ > 0 && !exited_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (master_ >= 0) ::close(master_);
+    }
+    PseudoTerminalRun(const PseudoTerminalRun&) = delete;
+    PseudoTerminalRun& operator=(const PseudoTerminalRun&) = delete;
+
+    void type(const std::string& bytes) const {
+        EXPECT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+
+    // Reads until everything written so far ends with the bytes, within a bound.
+    bool outputEndsWith(const std::string& bytes) {
+        return readUntil(master_, written_,
+                         [&](const std::string& seen) { return seen.ends_with(bytes); });
+    }
+
+    std::optional<int> waitForExit() {
+        const auto status = waitForExitOf(pid_, 10s);
+        exited_ = status.has_value();
+        return status;
+    }
+
+    const std::string& written() const { return written_; }
+
+  private:
+    pid_t pid_ = -1;
+    int master_ = -1;
+    bool exited_ = false;
+    std::string written_;
+};
+
+constexpr const char* kShowCursor = "\x1b[?25h";
+
+TEST(Koi8rTerminal, DrawsTheScreenInKoi8rAndTakesKoi8rKeys) {
+    PseudoTerminalRun run(
+        {"LOCPATH=" PSYCHOTYPE_TEST_LOCALES, "LC_ALL=ru_RU.KOI8-R", "TERM=xterm"});
+    // "Назначения кнопок 'h'?" in KOI8-R, then the cursor shown after it.
+    const std::string prompt =
+        "\xEE\xC1\xDA\xCE\xC1\xDE\xC5\xCE\xC9\xD1 \xCB\xCE\xCF\xD0\xCF\xCB 'h'?";
+    ASSERT_TRUE(run.outputEndsWith(kShowCursor)) << run.written();
+    EXPECT_NE(run.written().find(prompt), std::string::npos);
+    EXPECT_EQ(run.written().find("\xD0\x9D"), std::string::npos) << "UTF-8 Н on the screen";
+
+    run.type("\xC4");  // д
+    EXPECT_TRUE(run.outputEndsWith(std::string("\xC4") + kShowCursor)) << run.written();
+    run.type("\x1C");  // Ctrl+\, the break key
+    EXPECT_EQ(run.waitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace psychotype::plain_testing

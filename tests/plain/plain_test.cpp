@@ -1,0 +1,314 @@
+// The real program in plain mode, its streams on files and pipes: whole
+// transcripts against the golden files, the ends of input, signals and a
+// closed pipe, the command line, and a run in a KOI8-R locale.
+//
+// PSYCHOTYPE_UPDATE_GOLDEN=1 writes the transcripts instead of comparing;
+// read the difference before committing it.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "program_run.hpp"
+
+namespace psychotype::plain_testing {
+namespace {
+
+const std::filesystem::path kGolden = PSYCHOTYPE_GOLDEN;
+
+// The answers of a complete pass: Enter at the intro, statements 1, 4, 5
+// and 8, Enter on the first half of the result page and at its last
+// prompt, then "y" at "Выйти y/n".
+const std::string kCompletePass = "\n1\n4\n5\n8\n\n\ny\n";
+
+// A byte a terminal could act on: a control byte other than the line end,
+// DEL, or a C1 control in UTF-8.
+std::optional<std::size_t> firstControlByte(const std::string& out) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(out[i]);
+        const bool c1 =
+            byte == 0xC2 && i + 1 < out.size() && static_cast<unsigned char>(out[i + 1]) < 0xA0;
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7F || c1) return i;
+    }
+    return std::nullopt;
+}
+
+std::string golden(const std::string& name) {
+    return readWhole(kGolden / (name + ".txt"));
+}
+
+std::string withCrLf(const std::string& lines) {
+    std::string out;
+    for (char ch : lines) out += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    return out;
+}
+
+struct TranscriptCase {
+    const char* name;  // also the golden file's name
+    std::string input;
+};
+
+class Transcript : public ::testing::TestWithParam<TranscriptCase> {};
+
+TEST_P(Transcript, MatchesTheGoldenFile) {
+    const Finished run = runWithInput({}, GetParam().input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(firstControlByte(run.out), std::nullopt);
+    if (std::getenv("PSYCHOTYPE_UPDATE_GOLDEN") != nullptr) {
+        writeWhole(kGolden / (std::string(GetParam().name) + ".txt"), run.out);
+        return;
+    }
+    EXPECT_EQ(run.out, golden(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Golden, Transcript,
+    ::testing::Values(TranscriptCase{"complete_pass", kCompletePass},
+                      // The key help, back from question 2 to 1, on through the result
+                      // page, Enter at its last prompt and "r" at "Выйти y/n" back to
+                      // question 4, another answer there, and "q" at the last prompt to leave.
+                      TranscriptCase{"going_back", "h\n\n1\nr\n2\n3\n6\n7\n\n\nr\n8\n\nq\ny\n"},
+                      // "q" at the intro, an unknown answer at "Выйти y/n", "n" back to the
+                      // intro, then "q" at a question and the end of input there.
+                      TranscriptCase{"leave_and_restart", "q\nx\nn\n\nq\n"},
+                      // A line far longer than the 255 characters kept, then the end of input.
+                      TranscriptCase{"over_long_line", std::string(100000, 'x') + "\n"},
+                      // Broken UTF-8, control characters and a character outside the code
+                      // page: each shown as one glyph, none sent as a control byte.
+                      TranscriptCase{"invalid_utf8",
+                                     "\xFF\xC3(q\x80\n\a\x1B[2J\t\x7F\xF0\x9F\x98\x80\x01\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlainLineEnds, CrLfAndAMissingLastLineEndGiveTheSameTranscript) {
+    const std::string expected = golden("complete_pass");
+    EXPECT_EQ(runWithInput({}, withCrLf(kCompletePass)).out, expected);
+    EXPECT_EQ(runWithInput({}, "\r\n1\n4\r\n5\n8\r\n\n\ny").out, expected);
+}
+
+// The end of input at a prompt ends the program there: the transcript is
+// the golden one up to that prompt, with the prompt's row ended.
+struct EndCase {
+    const char* name;
+    std::string input;
+    const char* golden;  // a transcript whose input begins with `input`
+};
+
+class EndOfInput : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(EndOfInput, AtAPromptEndsItsRowAndExitsWithZero) {
+    const EndCase& c = GetParam();
+    const std::string full = golden(c.golden);
+    const auto answered =
+        static_cast<std::size_t>(std::count(c.input.begin(), c.input.end(), '\n'));
+    std::size_t end = 0;
+    for (std::size_t prompt = 0; prompt <= answered; ++prompt) {
+        end = full.find("? ", end);
+        ASSERT_NE(end, std::string::npos) << "the golden file has too few prompts";
+        end += 2;
+    }
+    const Finished run = runWithInput({}, c.input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, full.substr(0, end) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfPrompt, EndOfInput,
+    ::testing::Values(EndCase{"Intro", "", "complete_pass"},
+                      EndCase{"KeyHelp", "h\n", "going_back"},
+                      EndCase{"Question", "\n1\n4\n", "complete_pass"},
+                      EndCase{"ResultPageFirstHalf", "\n1\n4\n5\n8\n", "complete_pass"},
+                      EndCase{"ResultPageLastPrompt", "\n1\n4\n5\n8\n\n", "complete_pass"},
+                      EndCase{"ExitConfirmation", "q\n", "leave_and_restart"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pipe the test holds both ends of.
+struct Pipe {
+    Pipe() {
+        if (::pipe2(fds, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe2 failed";
+    }
+    ~Pipe() {
+        closeRead();
+        closeWrite();
+    }
+    void closeRead() {
+        if (fds[0] >= 0) ::close(fds[0]);
+        fds[0] = -1;
+    }
+    void closeWrite() {
+        if (fds[1] >= 0) ::close(fds[1]);
+        fds[1] = -1;
+    }
+    int fds[2] = {-1, -1};
+};
+
+// Reads from the pipe until the text has arrived or the bound has passed.
+bool readUntil(int fd, std::string& seen, const std::string& text) {
+    return plain_testing::readUntil(
+        fd, seen, [&](const std::string& s) { return s.find(text) != std::string::npos; });
+}
+
+class PlainSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlainSignal, AtAPromptEndsQuietlyWithZero) {
+    Pipe input;
+    Pipe output;
+    const ScratchDirectory dir;
+    const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    Program program({}, input.fds[0], output.fds[1], err);
+    output.closeWrite();
+    std::string seen;
+    ASSERT_TRUE(readUntil(output.fds[0], seen, "'h'? ")) << seen;
+    program.signal(GetParam());
+    EXPECT_EQ(program.waitForExit(), 0);
+    readUntil(output.fds[0], seen, "'h'? \n");
+    ::close(err);
+    EXPECT_TRUE(seen.ends_with("'h'? \n")) << seen;
+    EXPECT_EQ(readWhole(dir / "err"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, PlainSignal,
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// The program answering endless empty lines, which repaint the screens over
+// and over, into a pipe the test holds both ends of.
+class EndlessOutput : public ::testing::Test {
+  protected:
+    EndlessOutput() {
+        writeWhole(dir_ / "in", std::string(1'000'000, '\n'));
+        in_ = ::open((dir_ / "in").c_str(), O_RDONLY | O_CLOEXEC);
+        err_ = ::open((dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        program_.emplace(std::vector<std::string>{}, in_, output_.fds[1], err_);
+    }
+    ~EndlessOutput() override {
+        program_.reset();
+        ::close(in_);
+        ::close(err_);
+    }
+
+    std::string errors() const { return readWhole(dir_ / "err"); }
+
+    const ScratchDirectory dir_;
+    int in_ = -1;
+    int err_ = -1;
+    Pipe output_;
+    std::optional<Program> program_;
+};
+
+TEST_F(EndlessOutput, EndsQuietlyWithZeroWhenTheReaderGoes) {
+    output_.closeWrite();
+    std::string seen;
+    ASSERT_TRUE(readUntil(output_.fds[0], seen, "описание? \n"));
+    output_.closeRead();
+    EXPECT_EQ(program_->waitForExit(), 0);
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(EndlessOutput, ASignalEndsTheWaitForAReaderThatDoesNotRead) {
+    // Full: the pipe takes no more writes, so the program waits for room.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    pollfd room{output_.fds[1], POLLOUT, 0};
+    while (::poll(&room, 1, 0) != 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_EQ(::poll(&room, 1, 0), 0) << "the pipe never filled";
+    program_->signal(SIGTERM);
+    EXPECT_EQ(program_->waitForExit(10s), 0);
+    EXPECT_EQ(errors(), "");
+}
+
+TEST(PlainWriteError, IsReportedOnOneLineWithStatusOne) {
+    const Finished run = runWithInput({}, kCompletePass, {}, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.err.starts_with("psychotype: ")) << run.err;
+}
+
+TEST(PlainOption, RunsPlainModeAndHelpAndVersionNeedNoTerminal) {
+    EXPECT_EQ(runWithInput({"--plain"}, kCompletePass).out, golden("complete_pass"));
+
+    const Finished help = runWithInput({"--help"}, "");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(help.out.starts_with("Использование: psychotype [--plain]\n")) << help.out;
+    for (const char* word : {"--plain", "--help", "--version", "Код возврата", "TERM"}) {
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    }
+
+    const Finished version = runWithInput({"--version"}, "");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "psychotype " PSYCHOTYPE_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+class BadArgument : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(BadArgument, IsNamedOnOneLineOfStandardErrorWithStatusTwo) {
+    const Finished run = runWithInput(GetParam(), kCompletePass);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("\"" + GetParam().back() + "\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("psychotype --help"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, BadArgument,
+                         ::testing::Values(std::vector<std::string>{"--bogus"},
+                                           std::vector<std::string>{"-h"},
+                                           std::vector<std::string>{"--help", "extra"},
+                                           std::vector<std::string>{"--plain", ""}));
+
+TEST(BadArgument, WithControlCharactersCannotCommandTheTerminal) {
+    const Finished run = runWithInput({"\x1B]0;title\a\x1B[2J"}, "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(firstControlByte(run.err.substr(0, run.err.size() - 1)), std::nullopt) << run.err;
+    EXPECT_NE(run.err.find("\"?]0;title??[2J\""), std::string::npos) << run.err;
+}
+
+// UTF-8 text in another encoding, by iconv.
+std::string converted(const std::string& utf8, const char* charset) {
+    const iconv_t conversion = ::iconv_open(charset, "UTF-8");
+    EXPECT_NE(conversion, reinterpret_cast<iconv_t>(-1));
+    std::string in = utf8;
+    std::string out(in.size(), '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    std::size_t inLeft = in.size();
+    std::size_t outLeft = out.size();
+    EXPECT_NE(::iconv(conversion, &inPtr, &inLeft, &outPtr, &outLeft), std::size_t(-1));
+    ::iconv_close(conversion);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+const std::vector<std::string> kKoi8rLocale = {"LOCPATH=" PSYCHOTYPE_TEST_LOCALES,
+                                               "LC_ALL=ru_RU.KOI8-R"};
+
+TEST(Koi8rLocale, TheProgramWritesKoi8rAndReadsIt) {
+    const Finished pass = runWithInput({}, kCompletePass, kKoi8rLocale);
+    EXPECT_EQ(pass.status, 0);
+    EXPECT_EQ(pass.err, "");
+    EXPECT_EQ(pass.out, converted(golden("complete_pass"), "KOI8-R"));
+
+    // д typed in KOI8-R is one character, echoed in KOI8-R; the PC picture
+    // of code 1 has no KOI8-R character and is echoed as its stand-in.
+    const Finished typed = runWithInput({}, "\xC4\x01\n", kKoi8rLocale);
+    EXPECT_NE(typed.out.find("'h'? \xC4o\n"), std::string::npos) << typed.out;
+
+    const Finished help = runWithInput({"--help"}, "", kKoi8rLocale);
+    EXPECT_EQ(help.out, converted(runWithInput({"--help"}, "").out, "KOI8-R"));
+}
+
+}  // namespace
+}  // namespace psychotype::plain_testing
