@@ -7,7 +7,8 @@
 // The page's side of the seam lives in Module.psychotypeHost (see the page's
 // script); each function here is one call into it.
 
-// NOLINTBEGIN: the bodies are JavaScript.
+// The bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, hostWrite, (const char* bytes, int length),
       { Module.psychotypeHost.write(HEAPU8.slice(bytes, bytes + length)); });
 
@@ -39,14 +40,14 @@ EM_ASYNC_JS(int, hostWaitForLine, (), { return await Module.psychotypeHost.waitF
 // many, and -1 once the whole line has been taken.
 EM_JS(int, hostTakeLine, (char* buffer, int capacity), {
     const bytes = Module.psychotypeHost.takeLine(capacity);
-    if (bytes == = null) return -1;
+    if (bytes === null) return -1;
     HEAPU8.set(bytes, buffer);
     return bytes.length;
 });
 
 EM_JS(void, hostOfferResult, (const char* bytes, int length),
       { Module.psychotypeHost.offerResult(HEAPU8.slice(bytes, bytes + length)); });
-// NOLINTEND
+// clang-format on
 
 namespace psychotype::web {
 
