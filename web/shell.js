@@ -351,7 +351,14 @@
   };
   page.cursor = () => ({ x: term.buffer.active.cursorX, y: term.buffer.active.cursorY });
 
-  createPsychotypeModule({ psychotypeHost: host }).then(
+  // The module's promise settles once the program is ready to run.
+  let loading;
+  try {
+    loading = createPsychotypeModule({ psychotypeHost: host }).ready;
+  } catch (error) {
+    loading = Promise.reject(error);
+  }
+  loading.then(
     (instance) => {
       module = instance;
       startRun();

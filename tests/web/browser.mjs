@@ -67,7 +67,7 @@ export class Browser {
   async newPage() {
     const target = await CDP.New({ port: this.port, url: 'about:blank' });
     const client = await CDP({ port: this.port, target });
-    await Promise.all([client.Page.enable(), client.Runtime.enable(), client.Network.enable()]);
+    await Promise.all([client.Page.enable(), client.Runtime.enable(), client.Network.enable(), client.Log.enable()]);
     return new Page(client);
   }
 
@@ -118,7 +118,16 @@ export class Page {
     this.requests = [];
     client.Network.requestWillBeSent((event) => this.requests.push(event.request.url));
     this.consoleErrors = [];
-    client.Runtime.exceptionThrown((event) => this.consoleErrors.push(event.exceptionDetails.text));
+    client.Runtime.exceptionThrown(({ exceptionDetails: d }) =>
+      this.consoleErrors.push(`${d.text} ${d.exception?.description ?? ""}`),
+    );
+    // Content-Security-Policy refusals and other errors the browser logs.
+    client.Log.entryAdded(({ entry }) => {
+      if (entry.level === 'error') this.consoleErrors.push(`${entry.source}: ${entry.text}`);
+    });
+    client.Runtime.consoleAPICalled((event) => {
+      if (event.type === 'error') this.consoleErrors.push(event.args.map((a) => a.value).join(' '));
+    });
   }
 
   async open(path) {

@@ -241,6 +241,30 @@ const cases = {
   },
 };
 
+cases['the page\'s policy runs its own script only and allows no eval'] = async (browser) => {
+  const page = await browser.newPage();
+  try {
+    await page.open(pagePath);
+    await page.waitFor('psychotypePage.state', (s) => s === 'running', 5000, 'the first run');
+    const policy = await page.evaluate('document.querySelector("meta[http-equiv=Content-Security-Policy]").content');
+    for (const wanted of ["default-src 'none'", "'wasm-unsafe-eval'"]) {
+      if (!policy.includes(wanted)) throw new Error(`the policy lacks ${wanted}: ${policy}`);
+    }
+    if (policy.includes("'unsafe-eval'") || /script-src[^;]*'unsafe-inline'/.test(policy)) {
+      throw new Error(`the policy allows too much: ${policy}`);
+    }
+    const ran = await page.evaluate(`(() => {
+      const script = document.createElement('script');
+      script.textContent = 'window.injectedScriptRan = true';
+      document.body.appendChild(script);
+      return window.injectedScriptRan === true;
+    })()`);
+    if (ran) throw new Error('a script other than the page\'s own ran');
+  } finally {
+    await page.close();
+  }
+};
+
 const browser = await Browser.launch();
 let failures = 0;
 try {
