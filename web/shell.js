@@ -53,7 +53,9 @@
     view: 'screen', // screen or reader
     runs: 0,
     resultText: '',
-    recordOutput: false,
+    // A measuring tool may ask, before the page loads, to keep every byte
+    // written to the widget.
+    recordOutput: window.psychotypeRecordOutput === true,
     output: [],
     firstScreenAt: null,
     keyPending: false,
