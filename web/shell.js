@@ -17,6 +17,10 @@
     return;
   }
 
+  // A finger as the main pointer: a phone or a tablet, whose soft keyboard
+  // feeds the widget unreliably.
+  const isTouchScreen = window.matchMedia('(pointer: coarse)').matches;
+
   const FONT_FAMILY =
     '"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", Consolas, "Courier New", monospace';
   const term = new Terminal({
@@ -26,6 +30,9 @@
     fontFamily: FONT_FAMILY,
     fontSize: 16,
     theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
+    // On a touch screen the answer is typed in the field below, so the
+    // terminal is never focused; its cursor still marks the prompt.
+    cursorInactiveStyle: isTouchScreen ? 'block' : 'outline',
     allowTransparency: false,
     drawBoldTextInBrightColors: false,
   });
@@ -42,10 +49,6 @@
   const restartButton = byId('restart');
   const copyButton = byId('copy-result');
   const statusLine = byId('status');
-
-  // A finger as the main pointer: a phone or a tablet, whose soft keyboard
-  // feeds the widget unreliably.
-  const isTouchScreen = window.matchMedia('(pointer: coarse)').matches;
 
   // The state of the page, for the person and for tools that watch it.
   const page = {
