@@ -318,9 +318,27 @@
     }
   });
 
+  // The clipboard API exists only on secure pages (https, file); on a page
+  // served over plain http the text is copied through a selection instead.
+  async function copyText(text) {
+    if (navigator.clipboard && window.isSecureContext) {
+      await navigator.clipboard.writeText(text);
+      return;
+    }
+    const area = document.createElement('textarea');
+    area.value = text;
+    area.setAttribute('readonly', '');
+    area.className = 'visually-hidden';
+    document.body.appendChild(area);
+    area.select();
+    const copied = document.execCommand('copy');
+    area.remove();
+    if (!copied) throw new Error('copy refused');
+  }
+
   copyButton.addEventListener('click', async () => {
     try {
-      await navigator.clipboard.writeText(page.resultText);
+      await copyText(page.resultText);
       statusLine.textContent = 'Результат скопирован в буфер обмена.';
     } catch (error) {
       statusLine.textContent = 'Не удалось скопировать результат: браузер не дал доступа к буферу обмена.';
