@@ -233,7 +233,8 @@
 
   function fitFont() {
     const screen = terminalElement.querySelector('.xterm-screen');
-    if (!screen) return;
+    // A hidden terminal (the reading view) has no size to scale from.
+    if (!screen || screen.offsetWidth === 0 || screen.offsetHeight === 0) return;
     const width = document.documentElement.clientWidth - 8;
     const height = availableHeight();
     let size = term.options.fontSize;
@@ -242,7 +243,7 @@
     for (let pass = 0; pass < 3; pass++) {
       const scale = Math.min(width / screen.offsetWidth, height / screen.offsetHeight);
       const next = Math.max(4, Math.floor(size * scale * 4) / 4);
-      if (next === size) break;
+      if (!Number.isFinite(next) || next === size) break;
       size = next;
       term.options.fontSize = size;
     }
@@ -262,6 +263,7 @@
     reader.hidden = view !== 'reader';
     terminalElement.hidden = view !== 'screen';
     touchForm.hidden = view !== 'screen' || !isTouchScreen;
+    fitFont();
   }
 
   function focusInput() {

@@ -138,12 +138,17 @@ export class Page {
     return url;
   }
 
-  async evaluate(expression) {
-    const result = await this.client.Runtime.evaluate({
-      expression,
-      awaitPromise: true,
-      returnByValue: true,
+  // A page whose script never yields would never answer: that fails the
+  // case after a bound instead of stalling the whole run.
+  async evaluate(expression, timeoutMs = 10000) {
+    let timer;
+    const stalled = new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error(`the page did not answer within ${timeoutMs} ms: ${expression}`)), timeoutMs);
     });
+    const result = await Promise.race([
+      this.client.Runtime.evaluate({ expression, awaitPromise: true, returnByValue: true }),
+      stalled,
+    ]).finally(() => clearTimeout(timer));
     if (result.exceptionDetails) {
       throw new Error(`in page: ${result.exceptionDetails.exception?.description || result.exceptionDetails.text}`);
     }

@@ -234,6 +234,9 @@ const cases = {
       }
       const live = await page.evaluate('document.getElementById("reader-log").getAttribute("aria-live")');
       if (live !== 'polite') throw new Error('the reading view is not a polite live region');
+      // Switched off after the end: the test starts anew on the terminal.
+      await page.click('#reader-switch');
+      await screenBecomes(page, expectedScreens([])[0], 'the terminal again after the reading view');
       await checkNothingLeftThePage(page, url, 'reading view');
     } finally {
       await page.close();
@@ -268,7 +271,10 @@ cases['the page\'s policy runs its own script only and allows no eval'] = async 
 const browser = await Browser.launch();
 let failures = 0;
 try {
+  // PSYCHOTYPE_BROWSER_CASES: run only the cases whose names contain it.
+  const only = process.env.PSYCHOTYPE_BROWSER_CASES;
   for (const [name, run] of Object.entries(cases)) {
+    if (only && !name.includes(only)) continue;
     try {
       await run(browser);
       console.log(`ok - ${name}`);
