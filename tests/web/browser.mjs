@@ -45,7 +45,8 @@ export class Browser {
     ];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     args.push('about:blank');
-    const child = spawn(CHROMIUM, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+    // A process group of its own, so that closing ends its helpers too.
+    const child = spawn(CHROMIUM, args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
     let stderr = '';
     child.stderr.on('data', (d) => (stderr += d));
     const browser = new Browser(child, profile);
@@ -71,21 +72,40 @@ export class Browser {
     return new Page(client);
   }
 
+  // Asks the browser to quit, and ends its process group (the browser and
+  // its helpers, all started here) if it has not quit within a bound.
   async close() {
-    if (this.child.exitCode === null) {
-      this.child.kill('SIGTERM');
-      await new Promise((r) => {
-        const timer = setTimeout(() => {
-          this.child.kill('SIGKILL');
-          r();
-        }, 3000);
-        this.child.once('exit', () => {
-          clearTimeout(timer);
-          r();
-        });
-      });
+    const exited = new Promise((r) => {
+      if (this.child.exitCode !== null || this.child.signalCode !== null) r();
+      else this.child.once('exit', r);
+    });
+    try {
+      const { webSocketDebuggerUrl } = await CDP.Version({ port: this.port });
+      const client = await CDP({ target: webSocketDebuggerUrl });
+      await client.Browser.close().catch(() => {});
+      await client.close().catch(() => {});
+    } catch (error) {
+      // Not started or already gone: the group is ended below.
     }
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    const quit = await Promise.race([exited.then(() => true), sleep(5000).then(() => false)]);
+    if (!quit) {
+      try {
+        process.kill(-this.child.pid, 'SIGKILL');
+      } catch (error) {
+        // already gone
+      }
+      await exited;
+    }
+    // Helpers may still be writing to the profile for a moment.
+    for (let attempt = 0; attempt < 20; attempt++) {
+      try {
+        rmSync(this.profile, { recursive: true, force: true });
+        return;
+      } catch (error) {
+        await sleep(100);
+      }
+    }
+    console.error(`could not remove the browser profile ${this.profile}`);
   }
 }
 
