@@ -244,6 +244,24 @@ const cases = {
   },
 };
 
+cases['the break key ends the reading view at its prompt'] = async (browser) => {
+  const page = await browser.newPage();
+  try {
+    await page.open(pagePath);
+    await page.waitFor('psychotypePage.state', (s) => s === 'running', 5000, 'the first run');
+    await page.click('#reader-switch');
+    await page.waitFor('document.activeElement.id + psychotypePage.runs', (v) => v === 'reader-line2', 5000, 'the reading view');
+    await page.waitFor('document.getElementById("reader-label").textContent', (v) => v.endsWith('?'), 5000, 'its prompt');
+    await page.press(BREAK);
+    await expectState(page, 'ended', 'the reading view after the break key');
+    const shown = await page.evaluate('JSON.stringify(Array.from(document.querySelectorAll("#reader-log div"), (d) => d.textContent))');
+    // Ended at the prompt, as when the input ends: the same lines.
+    if (shown !== JSON.stringify(expectedReadingView([]))) throw new Error(`the reading view shows ${shown}`);
+  } finally {
+    await page.close();
+  }
+};
+
 cases['the page\'s policy runs its own script only and allows no eval'] = async (browser) => {
   const page = await browser.newPage();
   try {
