@@ -4,12 +4,14 @@
 # `make install` installs the Release build under PREFIX (inside DESTDIR if
 # given), `make uninstall` removes what it installed, `make package` builds
 # the Debian package build/psychotype_<version>_<arch>.deb.
+# `make web` writes the web page build-web/psychotype.html.
 BUILD      := build
 TEST_BUILD := build-test
+WEB_BUILD  := build-web
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
 
-.PHONY: all run test lint clean format install uninstall package
+.PHONY: all run test lint web clean format install uninstall package
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -41,8 +43,16 @@ package:
 lint:
 	files=$$(git ls-files '*.cpp' '*.hpp') && test -n "$$files" && clang-format --dry-run --Werror $$files
 
+# emcc's optimizer needs Debian's acorn module; the widget comes from npm,
+# pinned by web/package-lock.json.
+web:
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD)/wasm -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)/wasm --target psychotype_web -j $(JOBS)
+	scripts/npm-ci-if-needed.sh web
+	node web/build.mjs $(WEB_BUILD)/wasm/src/frontends/web/psychotype_web.js $(WEB_BUILD)/psychotype.html
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(WEB_BUILD)

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Figures of the web page: its size, the time to the first screen and from
+# a key to its echo in headless Chromium, and whether the renderer's bytes
+# for a complete pass are the same in the browser as on a real terminal
+# (the program in a tmux pane, its writes to the terminal taken by strace).
+#
+#   scripts/measure-web.sh        (needs what `make web`, `make` and tmux need, and strace)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=build-web/measure
+mkdir -p "$out"
+
+make --no-print-directory web >/dev/null
+make --no-print-directory all >/dev/null
+page=build-web/psychotype.html
+
+bytes=$(stat -c %s "$page")
+gzipped=$(gzip -9 -c "$page" | wc -c)
+echo "psychotype.html: $bytes bytes ($((bytes / 1024)) KiB), gzip -9: $gzipped bytes ($((gzipped / 1024)) KiB)"
+
+node scripts/measure-web.mjs "$page" "$out/browser.bin"
+
+# The same keys on a real terminal: typed once the intro is shown, all at
+# once (the keys typed ahead are read in order, as in the browser).
+server="psychotype-measure-$$"
+tmux_() { tmux -L "$server" -f /dev/null "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true' EXIT
+rm -f "$out/strace.log"
+tmux_ new-session -d -s measure -x 80 -y 25 \
+    "strace -o $out/strace.log -e trace=write -e signal=none -xx -s 1000000 ./build/psychotype; sleep 30"
+tmux_ set-option -g status off >/dev/null
+for _ in $(seq 100); do
+    tmux_ capture-pane -p -t measure | grep -q "Назначения кнопок 'h'?" && break
+    sleep 0.05
+done
+tmux_ send-keys -t measure h Enter Enter 2 Enter 3 Enter 6 Enter 8 Enter Enter y Enter
+for _ in $(seq 100); do
+    grep -q '^+++ exited' "$out/strace.log" 2>/dev/null && break
+    sleep 0.05
+done
+# Only the writes to standard output, as the terminal received them.
+node -e '
+const fs = require("fs");
+const log = fs.readFileSync(process.argv[1], "utf8");
+const parts = [];
+for (const m of log.matchAll(/^write\(1, "((?:\\x[0-9a-f]{2})*)"/gm)) {
+  parts.push(Buffer.from(m[1].replace(/\\x/g, ""), "hex"));
+}
+fs.writeFileSync(process.argv[2], Buffer.concat(parts));
+' "$out/strace.log" "$out/terminal.bin"
+
+echo "renderer bytes, complete pass on a terminal:   $(stat -c %s "$out/terminal.bin")"
+if cmp -s "$out/browser.bin" "$out/terminal.bin"; then
+    echo "the browser and the terminal were sent the same bytes (sha256 $(sha256sum <"$out/browser.bin" | cut -c1-16))"
+else
+    echo "the browser and the terminal were sent DIFFERENT bytes:"
+    cmp "$out/browser.bin" "$out/terminal.bin" || true
+    exit 1
+fi

@@ -1,0 +1,87 @@
+// Психотип in a web page: the same dialog over the same screen console, its
+// display and keyboard being the page's terminal widget; or, in the page's
+// reading view, over the line console. The page starts a run with one of
+// the two entry points and is told of its end when the returned promise
+// settles; a run always ends by unwinding, as in the terminal.
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "console/break_request.hpp"
+#include "console/console.hpp"
+#include "console/line_console.hpp"
+#include "dialog/dialog.hpp"
+#include "dialog/result_text.hpp"
+#include "frontends/web/browser_host.hpp"
+#include "text/cell_encoding.hpp"
+
+namespace {
+
+using psychotype::Psychotype;
+using psychotype::console::ProgramEnd;
+using psychotype::dialog::DialogState;
+
+std::string toUtf8(std::string_view cp866) {
+    const psychotype::CellEncoding& encoding = psychotype::utf8CellEncoding();
+    std::string out;
+    for (char byte : cp866) out += encoding[static_cast<std::uint8_t>(byte)];
+    return out;
+}
+
+// Offers the shown result to the page each time it changes.
+class ResultOffer {
+  public:
+    explicit ResultOffer(const DialogState& state) : state_(state) {}
+    void update() {
+        if (state_.shownPsychotype == nullptr || state_.shownPsychotype == offered_) return;
+        offered_ = state_.shownPsychotype;
+        psychotype::web::offerResultText(toUtf8(psychotype::dialog::resultText(*offered_)));
+    }
+
+  private:
+    const DialogState& state_;
+    const Psychotype* offered_ = nullptr;
+};
+
+// Runs the dialog until it ends; returns 0 when it ended by unwinding,
+// which is its only way to end.
+int runDialog(psychotype::console::ConsoleOperations& console, DialogState& state) {
+    try {
+        psychotype::dialog::runTestDialog(console, state);
+        psychotype::console::endProgram();
+    } catch (const ProgramEnd&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// The test on the terminal widget. Returns 0 once the program has ended.
+EMSCRIPTEN_KEEPALIVE int psychotype_run_screen() {
+    psychotype::console::resetBreakRequest();
+    DialogState state;
+    ResultOffer offer(state);
+    psychotype::web::BrowserDisplay display;
+    psychotype::web::BrowserKeyboard keyboard([&offer] { offer.update(); });
+    psychotype::console::Console console(display, keyboard);
+    const int status = runDialog(console, state);
+    display.restore();
+    return status;
+}
+
+// The test as a stream of lines for the reading view: every answer is
+// written after its prompt, so the lines read like the whole session.
+EMSCRIPTEN_KEEPALIVE int psychotype_run_lines() {
+    psychotype::console::resetBreakRequest();
+    DialogState state;
+    ResultOffer offer(state);
+    psychotype::web::BrowserLineStream stream([&offer] { offer.update(); });
+    psychotype::console::LineConsoleOptions options;
+    options.echoAnswers = true;
+    psychotype::console::LineConsole console(stream, options);
+    return runDialog(console, state);
+}
+}

@@ -1,0 +1,97 @@
+// The result as plain text for copying: for every psychotype, exactly the
+// lines the page prints from its header line on, with point 8's last line
+// cut from the final prompt.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/console_operations.hpp"
+#include "content/psychotype_table.hpp"
+#include "dialog/dialog.hpp"
+#include "dialog/result_text.hpp"
+
+namespace {
+
+using psychotype::kPsychotypeTable;
+using psychotype::Psychotype;
+using psychotype::Text;
+using psychotype::operator""_cp866;
+
+// Records every printed line and prompt, answering from a script.
+class TranscriptConsole final : public psychotype::console::ConsoleOperations {
+  public:
+    explicit TranscriptConsole(std::deque<std::string> answers) : answers_(std::move(answers)) {}
+    void clearScreen() override { printed.clear(); }
+    void printLine(Text text) override { printed.emplace_back(text); }
+    std::string ask(Text prompt) override {
+        lastPrompt = prompt;
+        if (answers_.empty()) psychotype::console::endProgram();
+        std::string answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    std::vector<std::string> printed;  // since the last clearing
+    std::string lastPrompt;
+
+  private:
+    std::deque<std::string> answers_;
+};
+
+// The answers that show a psychotype's whole page: its code's four digits,
+// then Enter for the second half; the final prompt stays unanswered.
+std::deque<std::string> answersFor(int code) {
+    const std::string digits = std::to_string(code);
+    return {"", digits.substr(0, 1), digits.substr(1, 1), digits.substr(2, 1), digits.substr(3, 1),
+            ""};
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+class ResultText : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ResultText, IsThePrintedPageFromTheHeaderLineOn) {
+    const Psychotype& type = kPsychotypeTable[GetParam()];
+    TranscriptConsole console(answersFor(type.code));
+    EXPECT_THROW(psychotype::dialog::runTestDialog(console), psychotype::console::ProgramEnd);
+    ASSERT_EQ(console.lastPrompt, type.portrait.finalPrompt);
+
+    // Printed: banner, stars, header, stars, then the lines to keep.
+    std::vector<std::string> kept(console.printed.begin() + 2, console.printed.end());
+    kept.erase(kept.begin() + 1);
+    kept.emplace_back(psychotype::dialog::lastLineOfPortrait(type.portrait.finalPrompt));
+    EXPECT_EQ(psychotype::dialog::resultText(type), joined(kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPsychotype, ResultText,
+                         ::testing::Range<std::size_t>(0, psychotype::kPsychotypeCount));
+
+struct LastLineCase {
+    Text finalPrompt;
+    Text lastLine;
+};
+
+class LastLineOfPortrait : public ::testing::TestWithParam<LastLineCase> {};
+
+TEST_P(LastLineOfPortrait, EndsBeforeTheClosingWords) {
+    EXPECT_EQ(psychotype::dialog::lastLineOfPortrait(GetParam().finalPrompt), GetParam().lastLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, LastLineOfPortrait,
+    ::testing::Values(
+        // A run of blanks, "Конец." before the words, a single blank only.
+        LastLineCase{"   способ их заработать.       Конец. Выйти y/n"_cp866,
+                     "   способ их заработать."_cp866},
+        LastLineCase{"   Вы и стараетесь. В этом Вам нужна помощь.    Выйти y/n"_cp866,
+                     "   Вы и стараетесь. В этом Вам нужна помощь."_cp866},
+        LastLineCase{"   руководили и подсказывали Вам, что и как делать. Выйти y/n"_cp866,
+                     "   руководили и подсказывали Вам, что и как делать."_cp866}));
+
+}  // namespace

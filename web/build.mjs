@@ -1,0 +1,73 @@
+// Puts the page together as one self-contained file: the template with the
+// widget's styles and the page's own, and one inline script made of the
+// widget, the program (its wasm embedded) and the page's glue. The
+// Content-Security-Policy allows that one script by its hash.
+//
+//   node web/build.mjs PROGRAM_JS OUTPUT_HTML
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const [programPath, outputPath] = process.argv.slice(2);
+if (!programPath || !outputPath) {
+  console.error('usage: node web/build.mjs PROGRAM_JS OUTPUT_HTML');
+  process.exit(2);
+}
+
+const read = (path) => readFileSync(path, 'utf8');
+const xterm = join(here, 'node_modules', '@xterm', 'xterm');
+
+// Text that would end or confuse an inline <script> or <style> element.
+function checkInlinable(name, text, element) {
+  for (const bad of [`</${element}`, '<!--', `<${element}`]) {
+    if (text.toLowerCase().includes(bad)) {
+      throw new Error(`${name} contains "${bad}" and cannot be inlined`);
+    }
+  }
+  return text;
+}
+
+const style = [
+  checkInlinable('xterm.css', read(join(xterm, 'css', 'xterm.css')), 'style'),
+  checkInlinable('page.css', read(join(here, 'page.css')), 'style'),
+].join('\n');
+
+const script = [
+  checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
+  checkInlinable(programPath, read(programPath), 'script'),
+  checkInlinable('shell.js', read(join(here, 'shell.js')), 'script'),
+]
+  .join('\n;\n')
+  // Source map comments would make a browser's tools ask for files.
+  .replace(/^\/\/# sourceMappingURL=.*$/gm, '');
+
+// The script between the tags exactly as hashed: the template puts a line
+// end on either side of it.
+const inlineScript = `\n${script}\n`;
+const scriptHash = createHash('sha256').update(inlineScript, 'utf8').digest('base64');
+
+// The widget sets styles from its script (style elements and attributes),
+// so styles must be allowed inline; scripts only by hash. No source of any
+// other kind is allowed: no network, frames, images, fonts or forms.
+const csp = [
+  "default-src 'none'",
+  `script-src 'sha256-${scriptHash}' 'wasm-unsafe-eval'`,
+  "style-src 'unsafe-inline'",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join('; ');
+
+const template = read(join(here, 'page.html'));
+const parts = template.split('@SCRIPT@');
+if (parts.length !== 2) throw new Error('page.html must hold @SCRIPT@ once');
+const head = parts[0].replace('@CSP@', csp).replace('@STYLE@', () => style);
+if (!parts[0].endsWith('<script>\n') || !parts[1].startsWith('\n</script>')) {
+  throw new Error('page.html must hold @SCRIPT@ on a line of its own inside <script>');
+}
+const html = head.slice(0, -1) + inlineScript + parts[1].slice(1);
+
+mkdirSync(dirname(outputPath), { recursive: true });
+writeFileSync(outputPath, html);
+console.log(`${outputPath}: ${Buffer.byteLength(html)} bytes`);
