@@ -6,9 +6,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 #include "console/break_request.hpp"
@@ -89,6 +91,38 @@ sigset_t handledSignals() {
     for (int s : kBreakSignals) sigaddset(&set, s);
     for (int s : kJobSignals) sigaddset(&set, s);
     return set;
+}
+
+bool keyWaitInterrupted() {
+    return breakRequested.load() || resized.load() || suspendRequested.load() || continued.load();
+}
+
+enum class Wait { Ready, TimedOut, Interrupted, Failed };
+
+// Polls one descriptor with the handled signals unblocked only for the
+// wait itself, so that a signal arriving just before it still wakes it.
+// `interrupted` says which of the signals' flags end the wait; no timeout
+// waits without bound.
+Wait waitUntilReady(pollfd& descriptor, std::optional<std::int64_t> timeoutMs,
+                    bool (*interrupted)()) {
+    const sigset_t handled = handledSignals();
+    sigset_t unblocked;
+    ::sigprocmask(SIG_BLOCK, &handled, &unblocked);
+    int ready = -1;
+    int error = EINTR;
+    if (!interrupted()) {
+        timespec timeout{};
+        if (timeoutMs) {
+            timeout.tv_sec = *timeoutMs / 1000;
+            timeout.tv_nsec = (*timeoutMs % 1000) * 1000000;
+        }
+        ready = ::ppoll(&descriptor, 1, timeoutMs ? &timeout : nullptr, &unblocked);
+        error = errno;
+    }
+    ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+    if (ready > 0) return Wait::Ready;
+    if (ready == 0) return Wait::TimedOut;
+    return error == EINTR ? Wait::Interrupted : Wait::Failed;
 }
 
 std::int64_t nowMs() {
@@ -231,64 +265,55 @@ void Terminal::resumeAfterStop() {
 
 std::optional<Key> Terminal::waitForKey() {
     for (;;) {
-        if (auto key = decoder_.takeKey()) return key;
+        // While the notice is shown the dialog gets no key: what is typed
+        // stays typed ahead until the screen can be seen again.
+        if (!tooSmall_) {
+            if (auto key = decoder_.takeKey()) return key;
+        }
         if (gone_ || breakRequested.load()) return std::nullopt;
 
-        const sigset_t handled = handledSignals();
-        sigset_t unblocked;
-        ::sigprocmask(SIG_BLOCK, &handled, &unblocked);
-        const bool signalPending =
-            breakRequested.load() || resized.load() || suspendRequested.load() || continued.load();
-        int ready = 0;
-        pollfd input{kInput, POLLIN, 0};
-        if (!signalPending) {
-            timespec timeout{};
-            timespec* timeoutPtr = nullptr;
-            if (const auto deadline = decoder_.deadline()) {
-                const std::int64_t wait = std::max<std::int64_t>(0, *deadline - nowMs());
-                timeout.tv_sec = wait / 1000;
-                timeout.tv_nsec = (wait % 1000) * 1000000;
-                timeoutPtr = &timeout;
-            }
-            // Atomically unblocks the signals for the wait, so a signal that
-            // arrives just before it still wakes it.
-            ready = ::ppoll(&input, 1, timeoutPtr, &unblocked);
+        // Too small, only a hang-up is watched for, so nothing is read.
+        pollfd input{kInput, static_cast<short>(tooSmall_ ? 0 : POLLIN), 0};
+        std::optional<std::int64_t> timeout;
+        if (const auto deadline = decoder_.deadline(); deadline && !tooSmall_) {
+            timeout = std::max<std::int64_t>(0, *deadline - nowMs());
         }
-        const int pollError = errno;
-        ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
-
-        if (signalPending || (ready < 0 && pollError == EINTR)) {
-            handlePendingSignals();
-            if (breakRequested.load()) return std::nullopt;
-            continue;
-        }
-        if (ready < 0) {
-            terminalGone();
-            return std::nullopt;
-        }
-        const std::int64_t now = nowMs();
-        if (ready == 0) {
-            decoder_.timeout(now);
-        } else if ((input.revents & POLLIN) != 0) {
-            readInput(now);
-        } else {
-            terminalGone();  // hang-up or error with nothing to read
+        switch (waitUntilReady(input, timeout, keyWaitInterrupted)) {
+            case Wait::Interrupted:
+                handlePendingSignals();
+                if (breakRequested.load()) return std::nullopt;
+                break;
+            case Wait::Failed:
+                terminalGone();
+                return std::nullopt;
+            case Wait::TimedOut:
+                decoder_.timeout(nowMs());
+                break;
+            case Wait::Ready:
+                if ((input.revents & POLLIN) != 0) {
+                    readInput(nowMs());
+                } else {
+                    terminalGone();  // hang-up or error with nothing to read
+                }
+                break;
         }
     }
 }
 
+// One byte at a time, the least any key needs: the keys typed after the
+// Enter that ends the dialog are still in the terminal's queue when the
+// program exits, for whatever runs next. At typing speed, and even for a
+// long paste, the extra system calls cost nothing noticeable.
 void Terminal::readInput(std::int64_t now) {
-    char buffer[512];
     for (;;) {
-        const ssize_t n = ::read(kInput, buffer, sizeof buffer);
-        if (n > 0) {
-            decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), now);
+        char byte = 0;
+        const ssize_t n = ::read(kInput, &byte, 1);
+        if (n == 1) {
+            decoder_.feed(std::string_view(&byte, 1), now);
             return;
         }
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-            if (errno == EAGAIN) return;
-            continue;
-        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) return;
         terminalGone();  // end of input or a read error
         return;
     }
