@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <algorithm>
 #include <chrono>
@@ -161,5 +162,112 @@ TEST(HardeningTypeAhead, KeysTypedAfterTheFinalEnterReachTheShell) {
     EXPECT_TRUE(pane.rowAppears(kExitPrompt + " y"));
     EXPECT_TRUE(pane.rowAppears("typed-42"));
 }
+
+// The program on a pseudo-terminal whose other side the test stops reading
+// once the intro prompt is shown.
+class StalledTerminal {
+  public:
+    StalledTerminal() {
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = 80;
+        if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
+            ADD_FAILURE() << "openpty: " << std::strerror(errno);
+            return;
+        }
+        ::tcgetattr(slave_, &modesBefore_);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(master_);
+            if (::login_tty(slave_) != 0) ::_exit(126);
+            ::execl(PSYCHOTYPE_BINARY, PSYCHOTYPE_BINARY, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+
+    ~StalledTerminal() {
+        if (child_ > 0 && !status_) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+        if (master_ >= 0) ::close(master_);
+        if (slave_ >= 0) ::close(slave_);
+    }
+    StalledTerminal(const StalledTerminal&) = delete;
+    StalledTerminal& operator=(const StalledTerminal&) = delete;
+
+    // Reads the program's output until the text has appeared.
+    bool readUntil(const std::string& text) {
+        std::string output;
+        return TmuxSession::waitFor([&] {
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) {
+                output.append(buffer, static_cast<std::size_t>(n));
+            }
+            return output.find(text) != std::string::npos;
+        });
+    }
+
+    // Types the keys over and over, reading nothing, until the program
+    // has stopped taking them: it is then blocked writing to the terminal.
+    bool typeUntilTheProgramStopsReading(const std::string& keys) {
+        auto lastTaken = std::chrono::steady_clock::now();
+        return TmuxSession::waitFor([&] {
+            while (::write(master_, keys.data(), keys.size()) > 0) {
+                lastTaken = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - lastTaken > 300ms;
+        });
+    }
+
+    // The exit status if the program exited normally within the bound.
+    std::optional<int> waitForExit(std::chrono::milliseconds bound) {
+        TmuxSession::waitFor(
+            [&] {
+                int status = 0;
+                if (::waitpid(child_, &status, WNOHANG) == child_) status_ = status;
+                return status_.has_value();
+            },
+            bound);
+        if (!status_ || !WIFEXITED(*status_)) return std::nullopt;
+        return WEXITSTATUS(*status_);
+    }
+
+    bool modesAreAsBefore() const {
+        termios now{};
+        ::tcgetattr(slave_, &now);
+        return now.c_iflag == modesBefore_.c_iflag && now.c_oflag == modesBefore_.c_oflag &&
+               now.c_lflag == modesBefore_.c_lflag && now.c_cflag == modesBefore_.c_cflag &&
+               std::memcmp(now.c_cc, modesBefore_.c_cc, sizeof now.c_cc) == 0;
+    }
+
+    pid_t child() const { return child_; }
+
+  private:
+    int master_ = -1;
+    int slave_ = -1;
+    pid_t child_ = -1;
+    termios modesBefore_{};
+    std::optional<int> status_;
+};
+
+class HardeningStalledTerminal : public ::testing::TestWithParam<int> {};
+
+// Every wrong answer at the intro prompt repaints the intro: typed fast
+// enough, that fills whatever the terminal would buffer.
+TEST_P(HardeningStalledTerminal, EndingSignalEndsTheProgramWithinASecond) {
+    StalledTerminal terminal;
+    ASSERT_TRUE(terminal.readUntil(kIntroPrompt));
+    ASSERT_TRUE(terminal.typeUntilTheProgramStopsReading("x\r"));
+
+    ASSERT_EQ(::kill(terminal.child(), GetParam()), 0);
+    EXPECT_EQ(terminal.waitForExit(1000ms), 0);
+    EXPECT_TRUE(terminal.modesAreAsBefore());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, HardeningStalledTerminal,
+                         ::testing::Values(SIGTERM, SIGINT, SIGQUIT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace

@@ -93,6 +93,10 @@ sigset_t handledSignals() {
     return set;
 }
 
+bool breakPending() {
+    return breakRequested.load();
+}
+
 bool keyWaitInterrupted() {
     return breakRequested.load() || resized.load() || suspendRequested.load() || continued.load();
 }
@@ -124,6 +128,29 @@ Wait waitUntilReady(pollfd& descriptor, std::optional<std::int64_t> timeoutMs,
     if (ready == 0) return Wait::TimedOut;
     return error == EINTR ? Wait::Interrupted : Wait::Failed;
 }
+
+// The time a terminal gets to take the output once a break is requested.
+constexpr std::int64_t kBreakDrainMs = 200;
+
+// Output without blocking for as long as it exists. The flag belongs to the
+// open terminal, which the shell shares, so it is set only around the
+// program's own writes and put back right after them.
+class NonBlockingOutput {
+  public:
+    NonBlockingOutput() : flags_(::fcntl(kOutput, F_GETFL)) {
+        if (flags_ >= 0 && (flags_ & O_NONBLOCK) == 0) {
+            ::fcntl(kOutput, F_SETFL, flags_ | O_NONBLOCK);
+        }
+    }
+    ~NonBlockingOutput() {
+        if (flags_ >= 0 && (flags_ & O_NONBLOCK) == 0) ::fcntl(kOutput, F_SETFL, flags_);
+    }
+    NonBlockingOutput(const NonBlockingOutput&) = delete;
+    NonBlockingOutput& operator=(const NonBlockingOutput&) = delete;
+
+  private:
+    int flags_;
+};
 
 std::int64_t nowMs() {
     using namespace std::chrono;
@@ -186,11 +213,22 @@ void Terminal::enterRawMode() {
 void Terminal::restore() {
     if (restored_) return;
     restored_ = true;
-    if (lastScreen_)
-        writeOut(renderer_.restore());
-    else
-        writeOut(std::string(sequences::kShowCursor));
-    ::tcsetattr(kInput, TCSADRAIN, &savedModes_);
+    const std::string bytes =
+        lastScreen_ ? renderer_.restore() : std::string(sequences::kShowCursor);
+    if (outputGivenUp_) {
+        writeOnce(bytes);
+    } else {
+        writeOut(bytes);
+    }
+    // Waiting for a drain that cannot come would hold the program up.
+    ::tcsetattr(kInput, outputGivenUp_ ? TCSANOW : TCSADRAIN, &savedModes_);
+}
+
+// One attempt without waiting, for the restore bytes after the output was
+// given up: on a terminal that reads again they are all it needs.
+void Terminal::writeOnce(std::string_view bytes) {
+    const NonBlockingOutput nonBlocking;
+    [[maybe_unused]] const ssize_t written = ::write(kOutput, bytes.data(), bytes.size());
 }
 
 void Terminal::checkSize() {
@@ -324,21 +362,45 @@ void Terminal::discardTypeAhead() {
     decoder_.reset();
 }
 
-void Terminal::writeOut(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size() && !gone_) {
-        const ssize_t n = ::write(kOutput, bytes.data() + done, bytes.size() - done);
+// Writes without blocking in write itself and waits for room with the
+// signals unblocked, so that a break request always gets through. Once a
+// break is requested the output has kBreakDrainMs to go out; a terminal
+// that takes none of it by then has stopped reading, and the rest of this
+// output and all later output is given up.
+void Terminal::writeOut(std::string_view bytes) {
+    if (outputGivenUp_) return;
+    const NonBlockingOutput nonBlocking;
+    std::optional<std::int64_t> giveUpAt;
+    while (!bytes.empty() && !gone_) {
+        if (breakRequested.load() && !giveUpAt) giveUpAt = nowMs() + kBreakDrainMs;
+        const ssize_t n = ::write(kOutput, bytes.data(), bytes.size());
         if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
             continue;
-        } else if (n < 0 && errno == EAGAIN) {
-            pollfd output{kOutput, POLLOUT, 0};
-            ::poll(&output, 1, 100);
-        } else {
-            terminalGone();
         }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) {
+            terminalGone();
+            return;
+        }
+        std::optional<std::int64_t> timeout;
+        if (giveUpAt) {
+            timeout = *giveUpAt - nowMs();
+            if (*timeout <= 0) {
+                giveUpOutput();
+                return;
+            }
+        }
+        pollfd output{kOutput, POLLOUT, 0};
+        if (waitUntilReady(output, timeout, breakPending) == Wait::Failed) terminalGone();
     }
+}
+
+// The kernel's copy of what could not be shown goes as well, where the
+// terminal has one; the restore bytes may then still get through.
+void Terminal::giveUpOutput() {
+    outputGivenUp_ = true;
+    ::tcflush(kOutput, TCOFLUSH);
 }
 
 // The terminal went away: end the program as a break does, never spin.
