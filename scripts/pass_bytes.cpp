@@ -8,15 +8,24 @@
 //
 // Prints the program's bytes, the lower bound and their ratio.
 
+#include <algorithm>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.hpp"
 #include "console/renderer.hpp"
 #include "dialog/dialog.hpp"
 #include "text/cell_encoding.hpp"
+
+#ifdef PASS_BYTES_NCURSES
+#define NCURSES_NOMACROS
+#include <curses.h>
+#endif
 
 namespace {
 
@@ -77,54 +86,108 @@ std::size_t frameBytes(const Cells& wanted, const Cells& shown) {
     return bytes;
 }
 
-class CountingDisplay final : public psychotype::console::Display {
+// One show of the screen, as the console made it.
+struct Frame {
+    Screen screen;
+    Screen::Changes changes;
+    bool cursorVisible;
+};
+
+class RecordingDisplay final : public psychotype::console::Display {
   public:
     void show(const Screen& screen, const Screen::Changes& changes, bool cursorVisible) override {
-        sent += renderer_.render(screen, changes, cursorVisible).size();
-        lowerBound += changes.bells;
-        if (changes.cleared) {
-            // A clear, then whatever is not blank; or the changes alone.
-            lowerBound += std::min(1 + frameBytes(screen.cells(), Cells{}),
-                                   frameBytes(screen.cells(), shown_));
-        } else {
-            if (changes.scrolls > 0) {
-                ++lowerBound;
-                scroll(changes.scrolls);
-            }
-            lowerBound += frameBytes(screen.cells(), shown_);
-        }
-        shown_ = screen.cells();
-        ++frames;
+        frames.push_back(Frame{screen, changes, cursorVisible});
     }
-    void restore() { sent += renderer_.restore().size(); }
-
-    std::size_t sent = 0;
-    std::size_t lowerBound = 0;
-    int frames = 0;
-
-  private:
-    void scroll(int lines) {
-        for (int row = 0; row < kWindowRows; ++row) {
-            shown_[row] = row + lines < kWindowRows ? shown_[row + lines] : Row{};
-        }
-    }
-
-    psychotype::console::Renderer renderer_;
-    Cells shown_{};
+    std::vector<Frame> frames;
 };
+
+std::size_t rendererBytes(const std::vector<Frame>& frames) {
+    psychotype::console::Renderer renderer;
+    std::size_t sent = 0;
+    for (const Frame& frame : frames) {
+        sent += renderer.render(frame.screen, frame.changes, frame.cursorVisible).size();
+    }
+    return sent + renderer.restore().size();
+}
+
+void scrollWindow(Cells& cells, int lines) {
+    for (int row = 0; row < kWindowRows; ++row) {
+        cells[row] = row + lines < kWindowRows ? cells[row + lines] : Row{};
+    }
+}
+
+std::size_t lowerBound(const std::vector<Frame>& frames) {
+    Cells shown{};
+    std::size_t bound = 0;
+    for (const Frame& frame : frames) {
+        const Cells& wanted = frame.screen.cells();
+        bound += static_cast<std::size_t>(frame.changes.bells);
+        if (frame.changes.cleared) {
+            // A clear, then whatever is not blank; or the changes alone.
+            bound += std::min(1 + frameBytes(wanted, Cells{}), frameBytes(wanted, shown));
+        } else {
+            if (frame.changes.scrolls > 0) {
+                ++bound;
+                scrollWindow(shown, frame.changes.scrolls);
+            }
+            bound += frameBytes(wanted, shown);
+        }
+        shown = wanted;
+    }
+    return bound;
+}
+
+#ifdef PASS_BYTES_NCURSES
+// The same frames through the curses library's optimiser on an xterm of
+// 80x25, with insert and delete line allowed: what it sends from its first
+// refresh to its last.
+std::size_t cursesBytes(const std::vector<Frame>& frames) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    ::setenv("LINES", "25", 1);
+    ::setenv("COLUMNS", "80", 1);
+    FILE* out = std::tmpfile();
+    FILE* in = std::fopen("/dev/null", "r");
+    SCREEN* curses = ::newterm("xterm", out, in);
+    ::idlok(stdscr, TRUE);
+    std::fflush(out);
+    const long start = std::ftell(out);
+    const auto& glyphs = psychotype::utf8CellEncoding();
+    for (const Frame& frame : frames) {
+        for (int row = 1; row <= kWindowRows; ++row) {
+            std::string text;
+            for (const auto& cell : frame.screen.cells()[row - 1]) text += glyphs[cell.character];
+            ::mvaddstr(row - 1, 0, text.c_str());
+        }
+        const auto cursor = frame.screen.cursor();
+        ::move(cursor.row - 1, cursor.column - 1);
+        ::curs_set(frame.cursorVisible ? 1 : 0);
+        ::refresh();
+    }
+    std::fflush(out);
+    const long end = std::ftell(out);
+    ::endwin();
+    ::delscreen(curses);
+    return static_cast<std::size_t>(end - start);
+}
+#endif
 
 }  // namespace
 
 int main() {
-    CountingDisplay display;
+    RecordingDisplay display;
     ScriptedKeys keys;
     psychotype::console::Console console(display, keys);
     psychotype::dialog::runTestDialog(console);
-    display.restore();
-    std::printf("frames:       %d\n", display.frames);
-    std::printf("program:      %zu bytes\n", display.sent);
-    std::printf("lower bound:  %zu bytes\n", display.lowerBound);
-    std::printf("ratio:        %.3f\n",
-                static_cast<double>(display.sent) / static_cast<double>(display.lowerBound));
+    const std::size_t sent = rendererBytes(display.frames);
+    const std::size_t bound = lowerBound(display.frames);
+    std::printf("frames:       %zu\n", display.frames.size());
+    std::printf("program:      %zu bytes\n", sent);
+    std::printf("lower bound:  %zu bytes\n", bound);
+    std::printf("ratio:        %.3f\n", static_cast<double>(sent) / static_cast<double>(bound));
+#ifdef PASS_BYTES_NCURSES
+    const std::size_t curses = cursesBytes(display.frames);
+    std::printf("curses:       %zu bytes (ratio %.3f)\n", curses,
+                static_cast<double>(curses) / static_cast<double>(bound));
+#endif
     return 0;
 }
