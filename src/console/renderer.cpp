@@ -1,13 +1,15 @@
 #include "console/renderer.hpp"
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 #include "console/terminal_sequences.hpp"
 #include "text/codepage.hpp"
 
 namespace psychotype::console {
 
 namespace {
-
-constexpr int kPastLastColumn = kColumns + 1;
 
 bool isBlank(const Cell& cell) {
     return glyphForCell(cell.character) == U' ';
@@ -20,6 +22,12 @@ bool isBlankFrame(const Cells& cells) {
         }
     }
     return true;
+}
+
+// Equal cells are equal bytes: one comparison for the whole row.
+static_assert(std::has_unique_object_representations_v<Cell>);
+bool sameCells(const Row& a, const Row& b) {
+    return std::memcmp(a.data(), b.data(), sizeof(Row)) == 0;
 }
 
 // A frame that may be drawn with the cursor left on: text and moves along
@@ -49,26 +57,38 @@ std::string Renderer::drawnCells(int row, int fromColumn, int toColumn) const {
     return bytes;
 }
 
+std::size_t Renderer::drawnCellsSize(int row, int fromColumn, int toColumn) const {
+    std::size_t size = 0;
+    for (int column = fromColumn; column < toColumn; ++column) {
+        size += (*encoding_)[(*drawn_)[row - 1][column - 1].character].size();
+    }
+    return size;
+}
+
 // The shortest of: the absolute move; line feeds down to the row, then
 // backspaces or the cells in between along it; a carriage return, line
 // feeds, and the cells before the column. Line feeds never reach past row
 // 24, so none is sent on the bottom row of a 24-row terminal.
 std::string Renderer::cheapestMove(Cursor to) const {
-    std::string best = sequences::cursorPosition(to.row, to.column);
-    if (!terminalCursor_ || !drawn_) return best;
+    std::string absolute = sequences::cursorPosition(to.row, to.column);
+    if (!terminalCursor_ || !drawn_) return absolute;
     const Cursor from = *terminalCursor_;
-    if (to.row < from.row || to.row > kWindowRows || to.column > kColumns) return best;
-    const auto consider = [&best](std::string candidate) {
-        if (candidate.size() < best.size()) best = std::move(candidate);
-    };
-    const std::string down(static_cast<std::size_t>(to.row - from.row), '\n');
-    if (from.column < to.column) {
-        if (from.column <= kColumns) consider(down + drawnCells(to.row, from.column, to.column));
-    } else if (from.column <= kColumns) {
-        consider(down + std::string(static_cast<std::size_t>(from.column - to.column), '\b'));
+    if (to.row < from.row || to.row > kWindowRows || to.column > kColumns) return absolute;
+    const auto down = static_cast<std::size_t>(to.row - from.row);
+    // A cursor past the last column may only return to the row's start.
+    const bool alongPossible = from.column <= kColumns;
+    const bool forward = from.column < to.column;
+    const std::size_t along = !alongPossible ? SIZE_MAX
+                              : forward      ? down + drawnCellsSize(to.row, from.column, to.column)
+                                        : down + static_cast<std::size_t>(from.column - to.column);
+    const std::size_t fromRowStart = 1 + down + drawnCellsSize(to.row, 1, to.column);
+    const std::string lineFeeds(down, '\n');
+    if (along < absolute.size() && along <= fromRowStart) {
+        if (forward) return lineFeeds + drawnCells(to.row, from.column, to.column);
+        return lineFeeds + std::string(static_cast<std::size_t>(from.column - to.column), '\b');
     }
-    consider("\r" + down + drawnCells(to.row, 1, to.column));
-    return best;
+    if (fromRowStart < absolute.size()) return "\r" + lineFeeds + drawnCells(to.row, 1, to.column);
+    return absolute;
 }
 
 void Renderer::moveTo(std::string& out, Cursor to) {
@@ -112,6 +132,7 @@ void Renderer::scrollTerminal(std::string& out, int lines) {
 void Renderer::drawRow(std::string& out, const Screen& screen, int row) {
     const Row& wanted = screen.cells()[row - 1];
     Row& shown = (*drawn_)[row - 1];
+    if (sameCells(wanted, shown)) return;  // most rows of most frames
     int lastText = kColumns - 1;
     while (lastText >= 0 && isBlank(wanted[lastText])) --lastText;
     for (int column = 0; column < kColumns;) {

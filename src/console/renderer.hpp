@@ -5,6 +5,7 @@
 // the ways that reach the cell. Each cell's glyph goes out in the terminal's
 // encoding. Pure: no I/O, tested on its output.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,7 @@ class Renderer {
     std::string withCursorVisibility(const std::string& body, bool cursorVisible);
     std::string cheapestMove(Cursor to) const;
     std::string drawnCells(int row, int fromColumn, int toColumn) const;
+    std::size_t drawnCellsSize(int row, int fromColumn, int toColumn) const;
     void moveTo(std::string& out, Cursor to);
     void put(std::string& out, int row, int column, const Cell& cell);
     void clearTerminal(std::string& out);

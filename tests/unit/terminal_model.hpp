@@ -25,7 +25,10 @@ class TerminalModel {
     };
 
     TerminalModel(int rows, int columns)
-        : rows_(rows), columns_(columns), cells_(rows, std::u32string(columns, U' ')) {}
+        : rows_(rows),
+          columns_(columns),
+          cells_(rows, std::u32string(columns, U' ')),
+          versions_(rows, 0) {}
 
     // Applies the bytes up to the first fault, which is kept.
     void apply(std::string_view bytes) {
@@ -35,6 +38,9 @@ class TerminalModel {
     // Empty while the terminal was only sent what it accepts.
     const std::string& fault() const { return fault_; }
     const std::u32string& row(int r) const { return cells_[r - 1]; }
+    // Changes whenever the row may have changed, so that a checker can skip
+    // the rows that stayed as they were.
+    unsigned rowVersion(int r) const { return versions_[r - 1]; }
     Position cursor() const { return Position{row_, column_}; }
     bool cursorVisible() const { return cursorVisible_; }
     bool scrollRegionSet() const { return regionSet_; }
@@ -166,10 +172,12 @@ class TerminalModel {
             case 'J':
                 if (params != "2") return fail("erase other than the whole screen");
                 for (auto& r : cells_) r.assign(columns_, U' ');
+                for (auto& version : versions_) ++version;
                 return;
             case 'K':
                 if (!params.empty()) return fail("erase other than to the end of the row");
                 for (int col = column_; col <= columns_; ++col) cells_[row_ - 1][col - 1] = U' ';
+                ++versions_[row_ - 1];
                 return;
             case 'r':
                 return scrollRegion(n);
@@ -210,6 +218,7 @@ class TerminalModel {
             if (!regionSet_) return fail("line feed on the bottom row outside a scrolling region");
             for (int r = top_; r < bottom_; ++r) cells_[r - 1] = cells_[r];
             cells_[bottom_ - 1].assign(columns_, U' ');
+            for (int r = top_; r <= bottom_; ++r) ++versions_[r - 1];
         } else if (row_ < rows_) {
             ++row_;
         }
@@ -218,6 +227,7 @@ class TerminalModel {
     void put(char32_t ch) {
         if (pendingWrap_) return fail("text that relies on the terminal's own wrap");
         cells_[row_ - 1][column_ - 1] = ch;
+        ++versions_[row_ - 1];
         if (column_ < columns_) {
             ++column_;
         } else {
@@ -232,6 +242,7 @@ class TerminalModel {
     int rows_;
     int columns_;
     std::vector<std::u32string> cells_;
+    std::vector<unsigned> versions_;
     int row_ = 1;
     int column_ = 1;
     int top_ = 1;
