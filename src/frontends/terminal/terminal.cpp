@@ -38,6 +38,9 @@ std::atomic<bool> continued{false};
 // already in memory.
 termios modesForCrash{};
 std::atomic<bool> modesForCrashSaved{false};
+// The output's file status flags while a write has made it non-blocking,
+// -1 otherwise: a crash handler puts them back for the shell.
+std::atomic<int> outputFlagsForCrash{-1};
 
 constexpr int kBreakSignals[] = {SIGQUIT, SIGINT, SIGTERM, SIGHUP};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
@@ -64,6 +67,7 @@ void onCrash(int signal) {
     constexpr std::string_view kRestore = sequences::kRestoreAfterCrash;
     [[maybe_unused]] auto written = ::write(kOutput, kRestore.data(), kRestore.size());
     if (modesForCrashSaved.load()) ::tcsetattr(kInput, TCSANOW, &modesForCrash);
+    if (const int flags = outputFlagsForCrash.load(); flags >= 0) ::fcntl(kOutput, F_SETFL, flags);
     ::raise(signal);
 }
 
@@ -95,6 +99,10 @@ sigset_t handledSignals() {
 
 bool breakPending() {
     return breakRequested.load();
+}
+
+bool nothingInterrupts() {
+    return false;
 }
 
 bool keyWaitInterrupted() {
@@ -138,17 +146,22 @@ constexpr std::int64_t kBreakDrainMs = 200;
 class NonBlockingOutput {
   public:
     NonBlockingOutput() : flags_(::fcntl(kOutput, F_GETFL)) {
-        if (flags_ >= 0 && (flags_ & O_NONBLOCK) == 0) {
+        if (changes()) {
+            outputFlagsForCrash.store(flags_);
             ::fcntl(kOutput, F_SETFL, flags_ | O_NONBLOCK);
         }
     }
     ~NonBlockingOutput() {
-        if (flags_ >= 0 && (flags_ & O_NONBLOCK) == 0) ::fcntl(kOutput, F_SETFL, flags_);
+        if (changes()) {
+            ::fcntl(kOutput, F_SETFL, flags_);
+            outputFlagsForCrash.store(-1);
+        }
     }
     NonBlockingOutput(const NonBlockingOutput&) = delete;
     NonBlockingOutput& operator=(const NonBlockingOutput&) = delete;
 
   private:
+    bool changes() const { return flags_ >= 0 && (flags_ & O_NONBLOCK) == 0; }
     int flags_;
 };
 
@@ -391,8 +404,10 @@ void Terminal::writeOut(std::string_view bytes) {
                 return;
             }
         }
+        // A break ends the wait without bound; the wait after it has its deadline.
         pollfd output{kOutput, POLLOUT, 0};
-        if (waitUntilReady(output, timeout, breakPending) == Wait::Failed) terminalGone();
+        const auto interrupted = giveUpAt ? nothingInterrupts : breakPending;
+        if (waitUntilReady(output, timeout, interrupted) == Wait::Failed) terminalGone();
     }
 }
 
