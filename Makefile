@@ -1,17 +1,23 @@
 # `make` builds build/psychotype, `make run` starts it, `make test` checks
-# the formatting, builds the sanitized test tree and runs every test through
-# ctest. `make lint` checks the formatting alone.
+# the formatting, builds the sanitized test tree, runs every test through
+# ctest and runs each fuzz target for a few seconds from its seeds.
+# `make lint` checks the formatting alone. `make fuzz` runs the fuzz targets
+# for longer: `make fuzz FUZZ_SECONDS=600`.
 # `make install` installs the Release build under PREFIX (inside DESTDIR if
 # given), `make uninstall` removes what it installed, `make package` builds
 # the Debian package build/psychotype_<version>_<arch>.deb.
 # `make web` writes the web page build-web/psychotype.html.
-BUILD      := build
-TEST_BUILD := build-test
-WEB_BUILD  := build-web
-JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-PREFIX     ?= /usr/local
+BUILD        := build
+TEST_BUILD   := build-test
+WEB_BUILD    := build-web
+FUZZ_BUILD   := build-fuzz
+FUZZ_TARGETS := key_decoder_fuzz renderer_fuzz dialog_fuzz
+FUZZ_SECONDS ?= 240
+FUZZ_SMOKE_SECONDS ?= 5
+JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX       ?= /usr/local
 
-.PHONY: all run test lint web clean format install uninstall package
+.PHONY: all run test lint web fuzz fuzz-build fuzz-smoke clean format install uninstall package
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -24,6 +30,18 @@ test: lint
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPSYCHOTYPE_SANITIZE=ON -DPSYCHOTYPE_TESTS=ON -DPSYCHOTYPE_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-smoke
+
+# The fuzz targets need clang and its libFuzzer, and the core built with it.
+fuzz-build:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPSYCHOTYPE_FUZZ=ON -DPSYCHOTYPE_WERROR=ON
+	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS) -j $(JOBS)
+
+fuzz-smoke: fuzz-build
+	scripts/run-fuzz.sh --smoke $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+
+fuzz: fuzz-build
+	scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 install:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
@@ -55,4 +73,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

@@ -1,7 +1,12 @@
 #include "console/renderer.hpp"
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 #include "console/terminal_sequences.hpp"
 #include "text/codepage.hpp"
+#include "text/text.hpp"
 
 namespace psychotype::console {
 
@@ -20,8 +25,16 @@ bool isBlankFrame(const Cells& cells) {
     return true;
 }
 
-std::string cursorPosition(Cursor at) {
-    return "\x1b[" + std::to_string(at.row) + ";" + std::to_string(at.column) + "H";
+// Equal cells are equal bytes: one comparison for the whole row.
+static_assert(std::has_unique_object_representations_v<Cell>);
+bool sameCells(const Row& a, const Row& b) {
+    return std::memcmp(a.data(), b.data(), sizeof(Row)) == 0;
+}
+
+// A frame that may be drawn with the cursor left on: text and moves along
+// one row, no sequence and no line feed.
+bool staysOnOneRow(const std::string& bytes) {
+    return bytes.find_first_of("\x1b\n") == std::string::npos;
 }
 
 }  // namespace
@@ -31,16 +44,65 @@ void Renderer::invalidate() {
     terminalCursor_.reset();
 }
 
-void Renderer::hideCursor(std::string& out) {
-    if (cursorShown_) {
-        out += sequences::kHideCursor;
-        cursorShown_ = false;
+bool Renderer::looksSame(const Cell& a, const Cell& b) const {
+    return a == b || (*encoding_)[a.character] == (*encoding_)[b.character];
+}
+
+// The bytes of the cells the terminal shows from fromColumn up to, not
+// including, toColumn: writing them again moves the cursor and changes nothing.
+std::string Renderer::drawnCells(int row, int fromColumn, int toColumn) const {
+    std::string bytes;
+    for (int column = fromColumn; column < toColumn; ++column) {
+        bytes += (*encoding_)[(*drawn_)[row - 1][column - 1].character];
     }
+    return bytes;
+}
+
+std::size_t Renderer::drawnCellsSize(int row, int fromColumn, int toColumn) const {
+    std::size_t size = 0;
+    for (int column = fromColumn; column < toColumn; ++column) {
+        size += (*encoding_)[(*drawn_)[row - 1][column - 1].character].size();
+    }
+    return size;
+}
+
+// The shortest of: the absolute move; line feeds down to the row, then
+// backspaces or the cells in between along it; a carriage return, line
+// feeds, and the cells before the column. Line feeds never reach past row
+// 24, so none is sent on the bottom row of a 24-row terminal.
+std::string Renderer::cheapestMove(Cursor to) const {
+    std::string absolute = sequences::cursorPosition(to.row, to.column);
+    if (!terminalCursor_ || !drawn_) return absolute;
+    const Cursor from = *terminalCursor_;
+    if (to.row < from.row || to.row > kWindowRows || to.column > kColumns) return absolute;
+    const auto down = static_cast<std::size_t>(to.row - from.row);
+    // A cursor past the last column may only return to the row's start.
+    const bool alongPossible = from.column <= kColumns;
+    const bool forward = from.column < to.column;
+    const std::size_t along = !alongPossible ? SIZE_MAX
+                              : forward      ? down + drawnCellsSize(to.row, from.column, to.column)
+                                        : down + static_cast<std::size_t>(from.column - to.column);
+    const std::size_t fromRowStart = 1 + down + drawnCellsSize(to.row, 1, to.column);
+    const std::string lineFeeds(down, '\n');
+    if (along < absolute.size() && along <= fromRowStart) {
+        if (forward) return lineFeeds + drawnCells(to.row, from.column, to.column);
+        return lineFeeds + std::string(static_cast<std::size_t>(from.column - to.column), '\b');
+    }
+    if (fromRowStart < absolute.size()) return "\r" + lineFeeds + drawnCells(to.row, 1, to.column);
+    return absolute;
 }
 
 void Renderer::moveTo(std::string& out, Cursor to) {
-    if (terminalCursor_ != to) out += cursorPosition(to);
+    if (terminalCursor_ == to) return;
+    out += cheapestMove(to);
     terminalCursor_ = to;
+}
+
+// The cell's glyph at the terminal's cursor, which is at (row, column).
+void Renderer::put(std::string& out, int row, int column, const Cell& cell) {
+    out += (*encoding_)[cell.character];
+    (*drawn_)[row - 1][column - 1] = cell;
+    terminalCursor_ = Cursor{row, column + 1};
 }
 
 void Renderer::clearTerminal(std::string& out) {
@@ -65,62 +127,86 @@ void Renderer::scrollTerminal(std::string& out, int lines) {
     }
 }
 
+// Runs of changed cells, each reached by the cheapest move; the blanks
+// after the row's last text by erasing to the end of the row, or by
+// writing them where that is shorter.
 void Renderer::drawRow(std::string& out, const Screen& screen, int row) {
     const Row& wanted = screen.cells()[row - 1];
     Row& shown = (*drawn_)[row - 1];
-    int first = 0;
-    while (first < kColumns && wanted[first] == shown[first]) ++first;
-    if (first == kColumns) return;
-    int lastDiff = kColumns - 1;
-    while (wanted[lastDiff] == shown[lastDiff]) --lastDiff;
+    if (sameCells(wanted, shown)) return;  // most rows of most frames
     int lastText = kColumns - 1;
-    while (lastText >= first && isBlank(wanted[lastText])) --lastText;
-
-    const bool eraseTail = lastDiff > lastText;
-    const int lastWritten = eraseTail ? lastText : lastDiff;
-    if (lastWritten >= first) {
-        moveTo(out, Cursor{row, first + 1});
-        for (int column = first; column <= lastWritten; ++column) {
-            out += (*encoding_)[wanted[column].character];
+    while (lastText >= 0 && isBlank(wanted[lastText])) --lastText;
+    for (int column = 0; column < kColumns;) {
+        if (looksSame(wanted[column], shown[column])) {
+            shown[column] = wanted[column];
+            ++column;
+        } else if (column > lastText) {
+            blankTail(out, wanted, row, column);
+            return;
+        } else {
+            moveTo(out, Cursor{row, column + 1});
+            for (; column <= lastText && !looksSame(wanted[column], shown[column]); ++column) {
+                put(out, row, column + 1, wanted[column]);
+            }
         }
-        // After the last column the terminal's own wrap state is left
-        // undefined on purpose: the next move positions explicitly.
-        terminalCursor_ =
-            lastWritten + 1 < kColumns ? std::optional(Cursor{row, lastWritten + 2}) : std::nullopt;
     }
-    if (eraseTail) {
-        moveTo(out, Cursor{row, lastWritten + 2});
+}
+
+void Renderer::blankTail(std::string& out, const Row& wanted, int row, int fromColumn) {
+    Row& shown = (*drawn_)[row - 1];
+    int lastChanged = kColumns - 1;
+    while (looksSame(wanted[lastChanged], shown[lastChanged])) --lastChanged;
+    moveTo(out, Cursor{row, fromColumn + 1});
+    const auto blanks = static_cast<std::size_t>(lastChanged - fromColumn + 1);
+    if (blanks <= sequences::kEraseToEndOfRow.size()) {
+        for (int column = fromColumn; column <= lastChanged; ++column) {
+            put(out, row, column + 1, wanted[column]);
+        }
+    } else {
         out += sequences::kEraseToEndOfRow;
+        for (int column = fromColumn; column < kColumns; ++column) shown[column] = wanted[column];
     }
-    shown = wanted;
 }
 
 std::string Renderer::render(const Screen& screen, const Screen::Changes& changes,
                              bool cursorVisible) {
-    std::string out;
-    hideCursor(out);
+    std::string body;
     if (!drawn_ || changes.scrolls >= kWindowRows || (changes.cleared && !isBlankFrame(*drawn_))) {
-        clearTerminal(out);
+        clearTerminal(body);
     } else if (changes.scrolls > 0) {
-        scrollTerminal(out, changes.scrolls);
+        scrollTerminal(body, changes.scrolls);
     }
-    for (int row = 1; row <= kWindowRows; ++row) drawRow(out, screen, row);
-    if (changes.bells > 0) out += sequences::kBell;
-    if (cursorVisible) {
-        moveTo(out, screen.cursor());
-        out += sequences::kShowCursor;
-        cursorShown_ = true;
-    }
+    for (int row = 1; row <= kWindowRows; ++row) drawRow(body, screen, row);
+    if (changes.bells > 0) body += sequences::kBell;
+    if (cursorVisible) moveTo(body, screen.cursor());
     modelCursor_ = screen.cursor();
+    return withCursorVisibility(body, cursorVisible);
+}
+
+// The cursor is hidden while a frame is drawn, so that it does not run over
+// the screen, except where the frame stays on the row of a cursor that is
+// to be shown anyway: an echoed key, an erased one.
+std::string Renderer::withCursorVisibility(const std::string& body, bool cursorVisible) {
+    if (cursorShown_ && cursorVisible && staysOnOneRow(body)) return body;
+    std::string out;
+    if (cursorShown_) out += sequences::kHideCursor;
+    out += body;
+    if (cursorVisible) out += sequences::kShowCursor;
+    cursorShown_ = cursorVisible;
     return out;
 }
 
 std::string Renderer::renderTooSmall(int terminalColumns) {
     std::string out;
-    hideCursor(out);
+    if (cursorShown_) out += sequences::kHideCursor;
+    cursorShown_ = false;
     out += sequences::kClearToDefaults;
-    // Short enough for very narrow windows; wraps on the narrowest.
-    out += terminalColumns >= 30 ? "Нужен терминал не меньше 80×24" : "Мало места: нужно 80×24";
+    // Short enough for very narrow windows; wraps on the narrowest. Written
+    // through the cell encoding like every other text, so that it reads in
+    // the terminal's own encoding.
+    const Text notice = terminalColumns >= 30 ? "Нужен терминал не меньше 80x24"_cp866
+                                              : "Мало места: нужно 80x24"_cp866;
+    for (const char byte : notice) out += (*encoding_)[static_cast<std::uint8_t>(byte)];
     invalidate();
     return out;
 }
@@ -128,7 +214,7 @@ std::string Renderer::renderTooSmall(int terminalColumns) {
 std::string Renderer::restore() {
     std::string out(sequences::kResetScrollRegion);
     if (drawn_ && modelCursor_)
-        out += cursorPosition(*modelCursor_);
+        out += sequences::cursorPosition(modelCursor_->row, modelCursor_->column);
     else
         out += "\r\n";
     out += sequences::kShowCursor;

@@ -3,6 +3,7 @@
 // renderer draws with them, and every path that hands the terminal back
 // (the normal end, a stop, a crash) uses the same restore bytes.
 
+#include <string>
 #include <string_view>
 
 namespace psychotype::console::sequences {
@@ -11,13 +12,19 @@ inline constexpr std::string_view kHideCursor = "\x1b[?25l";
 inline constexpr std::string_view kShowCursor = "\x1b[?25h";
 // Default colours, cursor home, erase the whole screen: erased cells are
 // then light grey on black as the terminal defines them.
-inline constexpr std::string_view kClearToDefaults = "\x1b[0m\x1b[H\x1b[2J";
+inline constexpr std::string_view kClearToDefaults = "\x1b[m\x1b[H\x1b[2J";
 inline constexpr std::string_view kEraseToEndOfRow = "\x1b[K";
 // Rows 1 to 24 as the scrolling region, and the cursor on its bottom row.
-inline constexpr std::string_view kScrollRegionToBottomRow = "\x1b[1;24r\x1b[24;1H";
+inline constexpr std::string_view kScrollRegionToBottomRow = "\x1b[1;24r\x1b[24H";
 // No scrolling region (this also moves the cursor home).
 inline constexpr std::string_view kResetScrollRegion = "\x1b[r";
 inline constexpr std::string_view kBell = "\a";
+
+// The cursor to a row and column (from 1), leaving out what defaults to 1.
+inline std::string cursorPosition(int row, int column) {
+    if (column == 1) return row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(row) + "H";
+    return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
 
 // What a crash handler writes: it cannot know where the cursor should go,
 // so it saves and restores the cursor around the region reset (which

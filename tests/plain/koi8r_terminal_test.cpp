@@ -80,8 +80,9 @@ TEST(Koi8rTerminal, DrawsTheScreenInKoi8rAndTakesKoi8rKeys) {
     EXPECT_NE(run.written().find(prompt), std::string::npos);
     EXPECT_EQ(run.written().find("\xD0\x9D"), std::string::npos) << "UTF-8 Н on the screen";
 
+    // The echo is the character alone: the cursor is already shown where it goes.
     run.type("\xC4");  // д
-    EXPECT_TRUE(run.outputEndsWith(std::string("\xC4") + kShowCursor)) << run.written();
+    EXPECT_TRUE(run.outputEndsWith(kShowCursor + std::string("\xC4"))) << run.written();
     run.type("\x1C");  // Ctrl+\, the break key
     EXPECT_EQ(run.waitForExit(), 0);
 }

@@ -6,134 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "console_harness.hpp"
+#include "terminal_model.hpp"
 
 namespace psychotype::console {
 namespace {
 
-// Just enough of a terminal for the renderer's output: cursor positioning,
-// erasing, a scrolling region with line feeds, cursor visibility and UTF-8
-// text. Anything else fails the test, so the renderer cannot start relying
-// on more without this noticing.
-class TerminalModel {
-  public:
-    TerminalModel(int rows, int columns)
-        : rows_(rows), columns_(columns), cells_(rows, std::u32string(columns, U' ')) {}
-
-    void apply(std::string_view bytes) {
-        for (std::size_t i = 0; i < bytes.size();) i = step(bytes, i);
-    }
-
-    std::u32string row(int r) const { return cells_[r - 1]; }
-    Cursor cursor() const { return Cursor{row_, column_}; }
-    bool cursorVisible() const { return cursorVisible_; }
-    int bells = 0;
-
-  private:
-    std::size_t step(std::string_view b, std::size_t i) {
-        const auto c = static_cast<unsigned char>(b[i]);
-        if (c == 0x1b) return escape(b, i + 1);
-        if (c == '\n') {
-            lineFeed();
-            return i + 1;
-        }
-        if (c == '\r') {
-            column_ = 1;
-            return i + 1;
-        }
-        if (c == '\a') {
-            ++bells;
-            return i + 1;
-        }
-        EXPECT_GE(c, 0x20) << "control byte " << int(c) << " sent to the terminal";
-        std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t ch = length == 1 ? c : c & (0xFF >> (length + 1));
-        for (std::size_t k = 1; k < length; ++k) ch = (ch << 6) | (b[i + k] & 0x3F);
-        put(ch);
-        return i + length;
-    }
-
-    std::size_t escape(std::string_view b, std::size_t i) {
-        EXPECT_EQ(b[i], '[') << "only CSI sequences are expected";
-        ++i;
-        std::string params;
-        while (i < b.size() && ((b[i] >= '0' && b[i] <= '9') || b[i] == ';' || b[i] == '?'))
-            params += b[i++];
-        const char final = b[i++];
-        csi(params, final);
-        return i;
-    }
-
-    void csi(const std::string& params, char final) {
-        std::vector<int> n;
-        std::string p = params.starts_with('?') ? params.substr(1) : params;
-        std::size_t start = 0;
-        while (start <= p.size() && !p.empty()) {
-            const std::size_t semi = p.find(';', start);
-            n.push_back(std::stoi(p.substr(start, semi - start)));
-            if (semi == std::string::npos) break;
-            start = semi + 1;
-        }
-        const auto arg = [&](std::size_t k, int def) { return k < n.size() ? n[k] : def; };
-        switch (final) {
-            case 'H':
-                row_ = std::clamp(arg(0, 1), 1, rows_);
-                column_ = std::clamp(arg(1, 1), 1, columns_);
-                pendingWrap_ = false;
-                break;
-            case 'J':
-                ASSERT_EQ(arg(0, 0), 2);
-                for (auto& r : cells_) r.assign(columns_, U' ');
-                break;
-            case 'K':
-                for (int col = column_; col <= columns_; ++col) cells_[row_ - 1][col - 1] = U' ';
-                break;
-            case 'r':
-                top_ = arg(0, 1);
-                bottom_ = arg(1, rows_);
-                row_ = 1;
-                column_ = 1;
-                break;
-            case 'h':
-            case 'l':
-                ASSERT_EQ(params, "?25");
-                cursorVisible_ = final == 'h';
-                break;
-            case 'm':
-                break;
-            default:
-                ADD_FAILURE() << "unexpected CSI final " << final;
-        }
-    }
-
-    void lineFeed() {
-        if (row_ == bottom_) {
-            for (int r = top_; r < bottom_; ++r) cells_[r - 1] = cells_[r];
-            cells_[bottom_ - 1].assign(columns_, U' ');
-        } else if (row_ < rows_) {
-            ++row_;
-        }
-    }
-
-    void put(char32_t ch) {
-        EXPECT_FALSE(pendingWrap_) << "relied on the terminal's own wrap";
-        cells_[row_ - 1][column_ - 1] = ch;
-        if (column_ < columns_)
-            ++column_;
-        else
-            pendingWrap_ = true;
-    }
-
-    int rows_, columns_;
-    std::vector<std::u32string> cells_;
-    int row_ = 1, column_ = 1, top_ = 1, bottom_ = 0;
-    bool cursorVisible_ = true, pendingWrap_ = false;
-
-  public:
-    void resetRegion() { bottom_ = rows_; }
-};
+using testing::TerminalModel;
 
 std::u32string modelRow(const Screen& screen, int row) {
     std::u32string text;
@@ -142,14 +26,18 @@ std::u32string modelRow(const Screen& screen, int row) {
 }
 
 struct Fixture {
-    explicit Fixture(int rows = 25, int columns = 80) : terminal(rows, columns) {
-        terminal.resetRegion();
-    }
+    explicit Fixture(int rows = 25, int columns = 80) : terminal(rows, columns) {}
     std::string render(bool cursorVisible = false) {
         const std::string bytes = renderer.render(screen, screen.takeChanges(), cursorVisible);
-        terminal.apply(bytes);
+        apply(bytes);
+        cursorAsked = cursorVisible;
         return bytes;
     }
+    void apply(std::string_view bytes) {
+        terminal.apply(bytes);
+        EXPECT_EQ(terminal.fault(), "");
+    }
+    // The rows, the cursor only where it was asked for, no region left set.
     void expectTerminalShowsTheScreen(int terminalRows = 25) {
         for (int r = 1; r <= kWindowRows; ++r) {
             ASSERT_TRUE(terminal.row(r).substr(0, 80) == modelRow(screen, r)) << "row " << r;
@@ -157,7 +45,14 @@ struct Fixture {
         for (int r = kWindowRows + 1; r <= terminalRows; ++r) {
             ASSERT_TRUE(terminal.row(r) == std::u32string(80, U' ')) << "row " << r;
         }
+        ASSERT_EQ(terminal.cursorVisible(), cursorAsked);
+        if (cursorAsked) {
+            ASSERT_EQ(terminal.cursor(),
+                      (TerminalModel::Position{screen.cursor().row, screen.cursor().column}));
+        }
+        ASSERT_FALSE(terminal.scrollRegionSet());
     }
+    bool cursorAsked = false;
     Screen screen;
     Renderer renderer;
     TerminalModel terminal;
@@ -185,7 +80,7 @@ TEST(Renderer, ScrollIsOneRegionScrollNotARepaint) {
     f.screen.lineBreak();
     const std::string bytes = f.render();
     f.expectTerminalShowsTheScreen();
-    EXPECT_EQ(bytes, "\x1b[1;24r\x1b[24;1H\n\x1b[r\x1b[23;1H" + std::string(70, 'z'));
+    EXPECT_EQ(bytes, "\x1b[1;24r\x1b[24H\n\x1b[r\x1b[23H" + std::string(70, 'z'));
 }
 
 TEST(Renderer, CursorIsHiddenWhileDrawingAndShownOnlyWhenAsked) {
@@ -193,11 +88,10 @@ TEST(Renderer, CursorIsHiddenWhileDrawingAndShownOnlyWhenAsked) {
     f.screen.write("ab");
     const std::string first = f.render(true);
     EXPECT_TRUE(first.starts_with("\x1b[?25l"));
-    EXPECT_TRUE(f.terminal.cursorVisible());
-    EXPECT_EQ(f.terminal.cursor(), (Cursor{1, 3}));
+    f.expectTerminalShowsTheScreen();
     f.screen.write("c");
     f.render(false);
-    EXPECT_FALSE(f.terminal.cursorVisible());
+    f.expectTerminalShowsTheScreen();
 }
 
 TEST(Renderer, ControlCodesInCellsShowAsPictures) {
@@ -214,7 +108,7 @@ TEST(Renderer, BellRingsTheTerminal) {
     Fixture f;
     f.screen.write("\a");
     f.render();
-    EXPECT_EQ(f.terminal.bells, 1);
+    EXPECT_EQ(f.terminal.bells(), 1);
 }
 
 TEST(Renderer, RestoreLeavesNoRegionAndTheCursorVisibleAtTheModelsCursor) {
@@ -222,20 +116,99 @@ TEST(Renderer, RestoreLeavesNoRegionAndTheCursorVisibleAtTheModelsCursor) {
     f.screen.write("abc");
     f.screen.lineBreak();
     f.render();
-    f.terminal.apply(f.renderer.restore());
+    f.apply(f.renderer.restore());
     EXPECT_TRUE(f.terminal.cursorVisible());
-    EXPECT_EQ(f.terminal.cursor(), (Cursor{2, 1}));
+    EXPECT_FALSE(f.terminal.scrollRegionSet());
+    EXPECT_EQ(f.terminal.cursor(), (TerminalModel::Position{2, 1}));
 }
 
 TEST(Renderer, InvalidatedFrameIsRepaintedWhole) {
     Fixture f;
     f.screen.write("abc");
     f.render();
-    f.terminal.apply("\x1b[2J");  // somebody else drew on it
+    f.apply("\x1b[2J");  // somebody else drew on it
     f.renderer.invalidate();
     f.render();
     f.expectTerminalShowsTheScreen();
 }
+
+// Each move is the cheapest that reaches the cell: the frame drawn before
+// the change, then the change and the exact bytes it must take. Control
+// codes 11 and 29 move the model's cursor home and one column left.
+// The cells and the too-small notice both go out in the terminal's encoding:
+// here a single-byte one that has the letters at bytes of its own.
+TEST(Renderer, WritesTextAndTheTooSmallNoticeInTheGivenEncoding) {
+    CellEncoding singleByte = utf8CellEncoding();
+    for (int byte = 0x80; byte < 0x100; ++byte) singleByte[byte] = std::string(1, char(byte));
+    Renderer renderer(singleByte);
+    Screen screen;
+    screen.write(testing::cp866("Привет"));
+    const std::string frame = renderer.render(screen, screen.takeChanges(), false);
+    EXPECT_NE(frame.find(testing::cp866("Привет")), std::string::npos);
+    for (int columns : {80, 20}) {
+        const std::string notice = renderer.renderTooSmall(columns);
+        EXPECT_NE(notice.find(testing::cp866(columns >= 30 ? "Нужен терминал" : "Мало места")),
+                  std::string::npos);
+        EXPECT_EQ(notice.find("\xD0"), std::string::npos) << "UTF-8 in a single-byte notice";
+    }
+}
+
+struct CheapMove {
+    const char* name;
+    std::string before;  // written, then rendered with the cursor shown if beforeShown
+    bool beforeShown;
+    std::vector<std::string> writes;  // the change, one write each
+    bool shown;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const CheapMove& move) {
+    return out << move.name;
+}
+
+class RendererMoves : public ::testing::TestWithParam<CheapMove> {};
+
+TEST_P(RendererMoves, TakeTheFewestBytes) {
+    const CheapMove& move = GetParam();
+    Fixture f;
+    f.screen.write(move.before);
+    f.render(move.beforeShown);
+    for (const std::string& text : move.writes) f.screen.write(text);
+    EXPECT_EQ(f.render(move.shown), move.expected);
+    f.expectTerminalShowsTheScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RendererMoves,
+    ::testing::Values(
+        // An echoed key at the shown cursor is the key alone.
+        CheapMove{"EchoAtTheShownCursor", "Q? ", true, {"x"}, true, "x"},
+        CheapMove{"EraseAtTheShownCursor", "Q? x", true, {"\x1d", " ", "\x1d"}, true, "\b \b"},
+        // The blank of "? " is written, not jumped over.
+        CheapMove{"TrailingBlankWritten", "Q", false, {"? "}, true, "? \x1b[?25h"},
+        CheapMove{"NextRow", "ab", false, {"\ncd"}, false, "\r\ncd"},
+        CheapMove{"RowsFurtherDown", "ab", false, {"\n\ncd"}, false, "\r\n\ncd"},
+        CheapMove{"CarriageReturnOverBackspaces", "abcdef", false, {"\x0bX"}, false, "\rX"},
+        CheapMove{"BackspacesOverCarriageReturn", "abcdef", false, {"\x1d\x1dX"}, false, "\b\bX"},
+        CheapMove{"ShortGapRewritten",
+                  "abcdef",
+                  false,
+                  {"\x0b"
+                   "X\x1c\x1cY"},
+                  false,
+                  "\rXbcY"},
+        CheapMove{"UpIsAbsolute", "a\n\n\nb", false, {"\x0bX"}, false, "\x1b[HX"},
+        CheapMove{"LongTailErased",
+                  "abcdefgh",
+                  false,
+                  {"\x0b"
+                   "ab      "},
+                  false,
+                  "\rab\x1b[K"},
+        CheapMove{"ShortTailBlanked", "abcd", false, {"\x1d\x1d  "}, false, "\b\b  "},
+        // After the last column only CR or an absolute move is safe.
+        CheapMove{"AfterTheLastColumn", std::string(80, 'a'), false, {"b"}, false, "\r\nb"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Random console work on an 80x24 and an 80x30 terminal: after every
 // render the terminal shows exactly the model.

@@ -49,7 +49,10 @@ function describeDifference(shown, expected) {
   return lines.join('\n');
 }
 
-const SHOWN = 'JSON.stringify({rows: psychotypePage.rows(), cursor: psychotypePage.cursor(), state: psychotypePage.state})';
+// A written blank and a cell never written look the same; the expected rows
+// come without trailing blanks, so the widget's rows are compared that way too.
+const SHOWN =
+  "JSON.stringify({rows: psychotypePage.rows().map((row) => row.replace(/ +$/, '')), cursor: psychotypePage.cursor(), state: psychotypePage.state})";
 
 async function screenBecomes(page, expected, what) {
   try {

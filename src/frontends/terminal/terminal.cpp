@@ -6,9 +6,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -37,6 +39,9 @@ std::atomic<bool> continued{false};
 // already in memory.
 termios modesForCrash{};
 std::atomic<bool> modesForCrashSaved{false};
+// The output's file status flags while a write has made it non-blocking,
+// -1 otherwise: a crash handler puts them back for the shell.
+std::atomic<int> outputFlagsForCrash{-1};
 
 constexpr int kBreakSignals[] = {SIGQUIT, SIGINT, SIGTERM, SIGHUP};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
@@ -63,6 +68,7 @@ void onCrash(int signal) {
     constexpr std::string_view kRestore = sequences::kRestoreAfterCrash;
     [[maybe_unused]] auto written = ::write(kOutput, kRestore.data(), kRestore.size());
     if (modesForCrashSaved.load()) ::tcsetattr(kInput, TCSANOW, &modesForCrash);
+    if (const int flags = outputFlagsForCrash.load(); flags >= 0) ::fcntl(kOutput, F_SETFL, flags);
     ::raise(signal);
 }
 
@@ -91,6 +97,74 @@ sigset_t handledSignals() {
     for (int s : kJobSignals) sigaddset(&set, s);
     return set;
 }
+
+bool breakPending() {
+    return breakRequested.load();
+}
+
+bool nothingInterrupts() {
+    return false;
+}
+
+bool keyWaitInterrupted() {
+    return breakRequested.load() || resized.load() || suspendRequested.load() || continued.load();
+}
+
+enum class Wait { Ready, TimedOut, Interrupted, Failed };
+
+// Polls one descriptor with the handled signals unblocked only for the
+// wait itself, so that a signal arriving just before it still wakes it.
+// `interrupted` says which of the signals' flags end the wait; no timeout
+// waits without bound.
+Wait waitUntilReady(pollfd& descriptor, std::optional<std::int64_t> timeoutMs,
+                    bool (*interrupted)()) {
+    const sigset_t handled = handledSignals();
+    sigset_t unblocked;
+    ::sigprocmask(SIG_BLOCK, &handled, &unblocked);
+    int ready = -1;
+    int error = EINTR;
+    if (!interrupted()) {
+        timespec timeout{};
+        if (timeoutMs) {
+            timeout.tv_sec = *timeoutMs / 1000;
+            timeout.tv_nsec = (*timeoutMs % 1000) * 1000000;
+        }
+        ready = ::ppoll(&descriptor, 1, timeoutMs ? &timeout : nullptr, &unblocked);
+        error = errno;
+    }
+    ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+    if (ready > 0) return Wait::Ready;
+    if (ready == 0) return Wait::TimedOut;
+    return error == EINTR ? Wait::Interrupted : Wait::Failed;
+}
+
+// The time a terminal gets to take the output once a break is requested.
+constexpr std::int64_t kBreakDrainMs = 200;
+
+// Output without blocking for as long as it exists. The flag belongs to the
+// open terminal, which the shell shares, so it is set only around the
+// program's own writes and put back right after them.
+class NonBlockingOutput {
+  public:
+    NonBlockingOutput() : flags_(::fcntl(kOutput, F_GETFL)) {
+        if (changes()) {
+            outputFlagsForCrash.store(flags_);
+            ::fcntl(kOutput, F_SETFL, flags_ | O_NONBLOCK);
+        }
+    }
+    ~NonBlockingOutput() {
+        if (changes()) {
+            ::fcntl(kOutput, F_SETFL, flags_);
+            outputFlagsForCrash.store(-1);
+        }
+    }
+    NonBlockingOutput(const NonBlockingOutput&) = delete;
+    NonBlockingOutput& operator=(const NonBlockingOutput&) = delete;
+
+  private:
+    bool changes() const { return flags_ >= 0 && (flags_ & O_NONBLOCK) == 0; }
+    int flags_;
+};
 
 std::int64_t nowMs() {
     using namespace std::chrono;
@@ -154,11 +228,22 @@ void Terminal::enterRawMode() {
 void Terminal::restore() {
     if (restored_) return;
     restored_ = true;
-    if (lastScreen_)
-        writeOut(renderer_.restore());
-    else
-        writeOut(std::string(sequences::kShowCursor));
-    ::tcsetattr(kInput, TCSADRAIN, &savedModes_);
+    const std::string bytes =
+        lastScreen_ ? renderer_.restore() : std::string(sequences::kShowCursor);
+    if (outputGivenUp_) {
+        writeOnce(bytes);
+    } else {
+        writeOut(bytes);
+    }
+    // Waiting for a drain that cannot come would hold the program up.
+    ::tcsetattr(kInput, outputGivenUp_ ? TCSANOW : TCSADRAIN, &savedModes_);
+}
+
+// One attempt without waiting, for the restore bytes after the output was
+// given up: on a terminal that reads again they are all it needs.
+void Terminal::writeOnce(std::string_view bytes) {
+    const NonBlockingOutput nonBlocking;
+    [[maybe_unused]] const ssize_t written = ::write(kOutput, bytes.data(), bytes.size());
 }
 
 void Terminal::checkSize() {
@@ -233,64 +318,55 @@ void Terminal::resumeAfterStop() {
 
 std::optional<Key> Terminal::waitForKey() {
     for (;;) {
-        if (auto key = decoder_.takeKey()) return key;
+        // While the notice is shown the dialog gets no key: what is typed
+        // stays typed ahead until the screen can be seen again.
+        if (!tooSmall_) {
+            if (auto key = decoder_.takeKey()) return key;
+        }
         if (gone_ || breakRequested.load()) return std::nullopt;
 
-        const sigset_t handled = handledSignals();
-        sigset_t unblocked;
-        ::sigprocmask(SIG_BLOCK, &handled, &unblocked);
-        const bool signalPending =
-            breakRequested.load() || resized.load() || suspendRequested.load() || continued.load();
-        int ready = 0;
-        pollfd input{kInput, POLLIN, 0};
-        if (!signalPending) {
-            timespec timeout{};
-            timespec* timeoutPtr = nullptr;
-            if (const auto deadline = decoder_.deadline()) {
-                const std::int64_t wait = std::max<std::int64_t>(0, *deadline - nowMs());
-                timeout.tv_sec = wait / 1000;
-                timeout.tv_nsec = (wait % 1000) * 1000000;
-                timeoutPtr = &timeout;
-            }
-            // Atomically unblocks the signals for the wait, so a signal that
-            // arrives just before it still wakes it.
-            ready = ::ppoll(&input, 1, timeoutPtr, &unblocked);
+        // Too small, only a hang-up is watched for, so nothing is read.
+        pollfd input{kInput, static_cast<short>(tooSmall_ ? 0 : POLLIN), 0};
+        std::optional<std::int64_t> timeout;
+        if (const auto deadline = decoder_.deadline(); deadline && !tooSmall_) {
+            timeout = std::max<std::int64_t>(0, *deadline - nowMs());
         }
-        const int pollError = errno;
-        ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
-
-        if (signalPending || (ready < 0 && pollError == EINTR)) {
-            handlePendingSignals();
-            if (breakRequested.load()) return std::nullopt;
-            continue;
-        }
-        if (ready < 0) {
-            terminalGone();
-            return std::nullopt;
-        }
-        const std::int64_t now = nowMs();
-        if (ready == 0) {
-            decoder_.timeout(now);
-        } else if ((input.revents & POLLIN) != 0) {
-            readInput(now);
-        } else {
-            terminalGone();  // hang-up or error with nothing to read
+        switch (waitUntilReady(input, timeout, keyWaitInterrupted)) {
+            case Wait::Interrupted:
+                handlePendingSignals();
+                if (breakRequested.load()) return std::nullopt;
+                break;
+            case Wait::Failed:
+                terminalGone();
+                return std::nullopt;
+            case Wait::TimedOut:
+                decoder_.timeout(nowMs());
+                break;
+            case Wait::Ready:
+                if ((input.revents & POLLIN) != 0) {
+                    readInput(nowMs());
+                } else {
+                    terminalGone();  // hang-up or error with nothing to read
+                }
+                break;
         }
     }
 }
 
+// One byte at a time, the least any key needs: the keys typed after the
+// Enter that ends the dialog are still in the terminal's queue when the
+// program exits, for whatever runs next. At typing speed, and even for a
+// long paste, the extra system calls cost nothing noticeable.
 void Terminal::readInput(std::int64_t now) {
-    char buffer[512];
     for (;;) {
-        const ssize_t n = ::read(kInput, buffer, sizeof buffer);
-        if (n > 0) {
-            decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), now);
+        char byte = 0;
+        const ssize_t n = ::read(kInput, &byte, 1);
+        if (n == 1) {
+            decoder_.feed(std::string_view(&byte, 1), now);
             return;
         }
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-            if (errno == EAGAIN) return;
-            continue;
-        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) return;
         terminalGone();  // end of input or a read error
         return;
     }
@@ -301,21 +377,47 @@ void Terminal::discardTypeAhead() {
     decoder_.reset();
 }
 
-void Terminal::writeOut(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size() && !gone_) {
-        const ssize_t n = ::write(kOutput, bytes.data() + done, bytes.size() - done);
+// Writes without blocking in write itself and waits for room with the
+// signals unblocked, so that a break request always gets through. Once a
+// break is requested the output has kBreakDrainMs to go out; a terminal
+// that takes none of it by then has stopped reading, and the rest of this
+// output and all later output is given up.
+void Terminal::writeOut(std::string_view bytes) {
+    if (outputGivenUp_) return;
+    const NonBlockingOutput nonBlocking;
+    std::optional<std::int64_t> giveUpAt;
+    while (!bytes.empty() && !gone_) {
+        if (breakRequested.load() && !giveUpAt) giveUpAt = nowMs() + kBreakDrainMs;
+        const ssize_t n = ::write(kOutput, bytes.data(), bytes.size());
         if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
             continue;
-        } else if (n < 0 && errno == EAGAIN) {
-            pollfd output{kOutput, POLLOUT, 0};
-            ::poll(&output, 1, 100);
-        } else {
-            terminalGone();
         }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) {
+            terminalGone();
+            return;
+        }
+        std::optional<std::int64_t> timeout;
+        if (giveUpAt) {
+            timeout = *giveUpAt - nowMs();
+            if (*timeout <= 0) {
+                giveUpOutput();
+                return;
+            }
+        }
+        // A break ends the wait without bound; the wait after it has its deadline.
+        pollfd output{kOutput, POLLOUT, 0};
+        const auto interrupted = giveUpAt ? nothingInterrupts : breakPending;
+        if (waitUntilReady(output, timeout, interrupted) == Wait::Failed) terminalGone();
     }
+}
+
+// The kernel's copy of what could not be shown goes as well, where the
+// terminal has one; the restore bytes may then still get through.
+void Terminal::giveUpOutput() {
+    outputGivenUp_ = true;
+    ::tcflush(kOutput, TCOFLUSH);
 }
 
 // The terminal went away: end the program as a break does, never spin.

@@ -7,6 +7,7 @@
 #include <termios.h>
 
 #include <optional>
+#include <string_view>
 
 #include "console/console.hpp"
 #include "console/key_decoder.hpp"
@@ -56,12 +57,15 @@ class Terminal final : public console::Display, public console::Keyboard {
     void redraw();
     void draw(const Screen& screen, const Screen::Changes& changes, bool cursorVisible);
     void readInput(std::int64_t now);
-    void writeOut(const std::string& bytes);
+    void writeOut(std::string_view bytes);
+    void writeOnce(std::string_view bytes);
+    void giveUpOutput();
     void terminalGone();
 
     termios savedModes_{};
     bool restored_ = false;
     bool gone_ = false;
+    bool outputGivenUp_ = false;  // a terminal that stopped reading: nothing more is sent
     bool tooSmall_ = false;
     bool noticeShown_ = false;
     int columns_ = 0;
