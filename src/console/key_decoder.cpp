@@ -4,6 +4,7 @@
 
 #include "text/codepage.hpp"
 #include "text/control_codes.hpp"
+#include "text/utf8.hpp"
 
 namespace psychotype::console {
 
@@ -29,18 +30,6 @@ constexpr bool isIntermediateByte(std::uint8_t byte) {
 }
 constexpr bool isFinalByte(std::uint8_t byte) {
     return byte >= 0x40 && byte <= 0x7E;
-}
-
-constexpr bool isUtf8Continuation(std::uint8_t byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// An overlong encoding (more bytes than its code point needs) is invalid, or
-// it could smuggle in a letter or a control byte. Surrogates and values past
-// U+10FFFF need no check: the code page has no byte for them anyway.
-constexpr bool isOverlongUtf8(char32_t codePoint, int length) {
-    constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    return codePoint < kSmallestOfLength[length];
 }
 
 const char* nameOf(KeyKind kind) {
@@ -215,7 +204,7 @@ void KeyDecoder::decodeSs3(std::uint8_t byte, std::int64_t nowMs) {
 }
 
 void KeyDecoder::decodeUtf8(std::uint8_t byte, std::int64_t nowMs) {
-    if (!isUtf8Continuation(byte)) {
+    if (!utf8::isContinuation(byte)) {
         breakPending(byte, nowMs);
         return;
     }
@@ -233,24 +222,16 @@ void KeyDecoder::decodeDiscarded(std::uint8_t byte, std::int64_t nowMs) {
 }
 
 bool KeyDecoder::startUtf8(std::uint8_t leadByte) {
-    if (leadByte >= 0xC2 && leadByte <= 0xDF) {
-        utf8Length_ = 2;
-        codePoint_ = leadByte & 0x1F;
-    } else if (leadByte >= 0xE0 && leadByte <= 0xEF) {
-        utf8Length_ = 3;
-        codePoint_ = leadByte & 0x0F;
-    } else if (leadByte >= 0xF0 && leadByte <= 0xF4) {
-        utf8Length_ = 4;
-        codePoint_ = leadByte & 0x07;
-    } else {
-        return false;
-    }
+    const auto lead = utf8::leadOf(leadByte);
+    if (!lead) return false;
+    utf8Length_ = lead->length;
+    codePoint_ = lead->bits;
     continuationBytesLeft_ = utf8Length_ - 1;
     return true;
 }
 
 Key KeyDecoder::completedUtf8Key() const {
-    if (altHeld_ || isOverlongUtf8(codePoint_, utf8Length_)) return kKeyWithoutCharacter;
+    if (altHeld_ || utf8::isOverlong(codePoint_, utf8Length_)) return kKeyWithoutCharacter;
     return characterKey(cp866ByteOf(codePoint_).value_or(0));
 }
 

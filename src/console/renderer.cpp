@@ -206,7 +206,7 @@ std::string Renderer::renderTooSmall(int terminalColumns) {
     // the terminal's own encoding.
     const Text notice = terminalColumns >= 30 ? "Нужен терминал не меньше 80x24"_cp866
                                               : "Мало места: нужно 80x24"_cp866;
-    for (const char byte : notice) out += (*encoding_)[static_cast<std::uint8_t>(byte)];
+    out += encodeText(notice, *encoding_);
     invalidate();
     return out;
 }
