@@ -11,8 +11,8 @@
 #include <optional>
 #include <string_view>
 
-#include "console/console.hpp"
 #include "console/key_decoder.hpp"
+#include "console/screen_console.hpp"
 #include "dialog/dialog.hpp"
 #include "fuzz_check.hpp"
 
@@ -77,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     psychotype::console::resetBreakRequest();
     TypedBytes keyboard(std::string_view(reinterpret_cast<const char*>(data), size));
     CheckedDisplay display;
-    psychotype::console::Console console(display, keyboard);
+    psychotype::console::ScreenConsole console(display, keyboard);
     try {
         console.checkBreak();
-        psychotype::dialog::runTestDialog(console);
+        psychotype::dialog::runDialog(console);
     } catch (const psychotype::console::ProgramEnd&) {
         // The break at the end of the input, or a break key typed.
     }

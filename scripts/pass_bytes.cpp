@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.hpp"
 #include "console/renderer.hpp"
+#include "console/screen_console.hpp"
 #include "dialog/dialog.hpp"
 #include "text/cell_encoding.hpp"
 
@@ -176,8 +176,8 @@ std::size_t cursesBytes(const std::vector<Frame>& frames) {
 int main() {
     RecordingDisplay display;
     ScriptedKeys keys;
-    psychotype::console::Console console(display, keys);
-    psychotype::dialog::runTestDialog(console);
+    psychotype::console::ScreenConsole console(display, keys);
+    psychotype::dialog::runDialog(console);
     const std::size_t sent = rendererBytes(display.frames);
     const std::size_t bound = lowerBound(display.frames);
     std::printf("frames:       %zu\n", display.frames.size());

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "console/console_operations.hpp"
+#include "console/console.hpp"
 #include "text/cell_encoding.hpp"
 #include "text/input_decoding.hpp"
 
@@ -36,7 +36,7 @@ struct LineConsoleOptions {
     bool echoAnswers = false;
 };
 
-class LineConsole final : public ConsoleOperations {
+class LineConsole final : public Console {
   public:
     LineConsole(LineStream& stream, LineConsoleOptions options)
         : stream_(stream), options_(std::move(options)) {}

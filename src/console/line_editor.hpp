@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/console_operations.hpp"
+#include "console/console.hpp"
 #include "console/key_decoder.hpp"
 
 namespace psychotype::console {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_operations.hpp"
+#include "console/console.hpp"
 
 namespace psychotype::console {
 

@@ -6,7 +6,7 @@
 
 namespace psychotype::dialog {
 
-DialogStep runStep(DialogStep step, console::ConsoleOperations& console, DialogState& state) {
+DialogStep runStep(DialogStep step, console::Console& console, DialogState& state) {
     switch (step) {
         case DialogStep::Start:
             return start(console, state);
@@ -36,14 +36,14 @@ DialogStep runStep(DialogStep step, console::ConsoleOperations& console, DialogS
     return DialogStep::End;
 }
 
-void runTestDialog(console::ConsoleOperations& console, DialogState& state) {
+void runDialog(console::Console& console, DialogState& state) {
     DialogStep step = DialogStep::Start;
     while (step != DialogStep::End) step = runStep(step, console, state);
 }
 
-void runTestDialog(console::ConsoleOperations& console) {
+void runDialog(console::Console& console) {
     DialogState state;
-    runTestDialog(console, state);
+    runDialog(console, state);
 }
 
 }  // namespace psychotype::dialog

@@ -54,7 +54,7 @@ DialogStep afterContinuePrompt(const std::string& answer, bool continuesOnAnyAns
                                 : DialogStep::ResultPageFirstHalf;
 }
 
-DialogStep dispatchExitAnswer(const std::string& answer) {
+DialogStep afterExitPrompt(const std::string& answer) {
     if (answer == "r") return DialogStep::Question4;
     if (answer == "y") return DialogStep::End;
     if (answer == "n") return DialogStep::Intro;

@@ -52,7 +52,7 @@ DialogStep afterContinuePrompt(const std::string& answer, bool continuesOnAnyAns
 // ExitConfirm           "Выйти y/n"
 //                       "r": Question4; "y": End; "n": Intro;
 //                       anything else: ExitConfirm
-DialogStep dispatchExitAnswer(const std::string& answer);
+DialogStep afterExitPrompt(const std::string& answer);
 
 // End                   the program ends
 

@@ -7,37 +7,37 @@ namespace psychotype::dialog {
 
 namespace {
 
-void printLines(ConsoleOperations& console, Lines lines) {
+void printLines(Console& console, Lines lines) {
     for (Text line : lines) console.printLine(line);
 }
 
 }  // namespace
 
-DialogStep start(ConsoleOperations& console, DialogState&) {
+DialogStep start(Console& console, DialogState&) {
     console.clearScreen();
     return kStepAfterStart;
 }
 
-DialogStep intro(ConsoleOperations& console, DialogState&) {
+DialogStep intro(Console& console, DialogState&) {
     console.clearScreen();
     printLines(console, texts::kIntroLines);
     return kStepAfterIntro;
 }
 
-DialogStep introPrompt(ConsoleOperations& console, DialogState& state) {
+DialogStep introPrompt(Console& console, DialogState& state) {
     state.introAnswer = console.ask(texts::kIntroPrompt);
     return afterIntroPrompt(state.introAnswer);
 }
 
-DialogStep keyHelp(ConsoleOperations& console, DialogState& state) {
+DialogStep keyHelp(Console& console, DialogState& state) {
     printLines(console, texts::kKeyHelpLines);
     state.helpAnswer = console.ask(texts::kHelpPrompt);
     return afterKeyHelpPrompt(state.helpAnswer);
 }
 
-DialogStep exitConfirm(ConsoleOperations& console, DialogState& state) {
+DialogStep exitConfirm(Console& console, DialogState& state) {
     state.exitAnswer = console.ask(texts::kExitPrompt);
-    return dispatchExitAnswer(state.exitAnswer);
+    return afterExitPrompt(state.exitAnswer);
 }
 
 }  // namespace psychotype::dialog

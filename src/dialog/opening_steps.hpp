@@ -1,17 +1,17 @@
 #pragma once
 // The opening screens, the key help and the exit confirmation.
 
-#include "console/console_operations.hpp"
+#include "console/console.hpp"
 #include "dialog/dialog_state.hpp"
 
 namespace psychotype::dialog {
 
-using console::ConsoleOperations;
+using console::Console;
 
-DialogStep start(ConsoleOperations& console, DialogState& state);
-DialogStep intro(ConsoleOperations& console, DialogState& state);
-DialogStep introPrompt(ConsoleOperations& console, DialogState& state);
-DialogStep keyHelp(ConsoleOperations& console, DialogState& state);
-DialogStep exitConfirm(ConsoleOperations& console, DialogState& state);
+DialogStep start(Console& console, DialogState& state);
+DialogStep intro(Console& console, DialogState& state);
+DialogStep introPrompt(Console& console, DialogState& state);
+DialogStep keyHelp(Console& console, DialogState& state);
+DialogStep exitConfirm(Console& console, DialogState& state);
 
 }  // namespace psychotype::dialog

@@ -9,7 +9,7 @@ namespace psychotype::dialog {
 
 // Question k offers statements 2k-1 and 2k; showing it discards what it and
 // the later questions counted, and a chosen statement counts at once.
-DialogStep question(int number, console::ConsoleOperations& console, DialogState& state) {
+DialogStep question(int number, console::Console& console, DialogState& state) {
     console.clearScreen();
     state.typeCode.discardFrom(number);
     if (number == 1) {

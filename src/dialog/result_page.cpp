@@ -5,7 +5,7 @@
 
 namespace psychotype::dialog {
 
-DialogStep resultPageFirstHalf(console::ConsoleOperations& console, DialogState& state) {
+DialogStep resultPageFirstHalf(console::Console& console, DialogState& state) {
     const Psychotype& shown = *state.shownPsychotype;
     console.clearScreen();
     console.printLine(texts::kResultBannerLine);
@@ -20,11 +20,11 @@ DialogStep resultPageFirstHalf(console::ConsoleOperations& console, DialogState&
     return afterContinuePrompt(state.pageAnswer, shown.continuesOnAnyAnswer);
 }
 
-DialogStep resultPageSecondHalf(console::ConsoleOperations& console, DialogState& state) {
+DialogStep resultPageSecondHalf(console::Console& console, DialogState& state) {
     const Psychotype& shown = *state.shownPsychotype;
     for (Text line : shown.portrait.secondHalf) console.printLine(line);
     state.exitAnswer = console.ask(shown.portrait.finalPrompt);
-    return dispatchExitAnswer(state.exitAnswer);
+    return afterExitPrompt(state.exitAnswer);
 }
 
 }  // namespace psychotype::dialog

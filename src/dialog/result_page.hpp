@@ -1,12 +1,12 @@
 #pragma once
 // The two halves of the shown psychotype's result page.
 
-#include "console/console_operations.hpp"
+#include "console/console.hpp"
 #include "dialog/dialog_state.hpp"
 
 namespace psychotype::dialog {
 
-DialogStep resultPageFirstHalf(console::ConsoleOperations& console, DialogState& state);
-DialogStep resultPageSecondHalf(console::ConsoleOperations& console, DialogState& state);
+DialogStep resultPageFirstHalf(console::Console& console, DialogState& state);
+DialogStep resultPageSecondHalf(console::Console& console, DialogState& state);
 
 }  // namespace psychotype::dialog

@@ -21,7 +21,7 @@ using Lines = std::span<const Text>;
 
 inline constexpr std::size_t kMaxTextLength = 79;
 
-namespace content_detail {
+namespace content {
 
 template <std::size_t N>
 struct Utf8Literal {
@@ -83,14 +83,14 @@ consteval Cp866Buffer<N> convertToCp866(const Utf8Literal<N>& source) {
 template <Utf8Literal S>
 inline constexpr Cp866Buffer<sizeof(S.bytes)> kConverted = convertToCp866(S);
 
-}  // namespace content_detail
+}  // namespace content
 
 inline namespace literals {
 
 // "Текст"_cp866: the literal's text in code page 866, with static storage.
-template <content_detail::Utf8Literal S>
+template <content::Utf8Literal S>
 consteval Text operator""_cp866() {
-    const auto& converted = content_detail::kConverted<S>;
+    const auto& converted = content::kConverted<S>;
     return Text{converted.bytes, converted.size};
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../expected_screens.hpp"
-#include "console/console.hpp"
+#include "console/screen_console.hpp"
 #include "text/codepage.hpp"
 
 namespace psychotype::testing {
@@ -149,7 +149,7 @@ struct ConsoleHarness {
 
     RecordingDisplay display;
     ScriptedKeyboard keys;
-    console::Console console{display, keys};
+    console::ScreenConsole console{display, keys};
 };
 
 }  // namespace psychotype::testing

@@ -33,7 +33,7 @@ struct DialogDriver {
     bool run(std::initializer_list<std::string_view> answers = {}) {
         h.keys.answer(answers);
         try {
-            dialog::runTestDialog(h.console, state);
+            dialog::runDialog(h.console, state);
             return true;
         } catch (const console::ProgramEnd&) {
             return false;

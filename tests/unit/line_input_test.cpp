@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console.hpp"
 #include "console/first_field.hpp"
+#include "console/screen_console.hpp"
 #include "console_harness.hpp"
 
 namespace psychotype::console {
@@ -60,7 +60,7 @@ TEST(Ask, CursorIsShownOnlyWhileWaiting) {
     Probe keys;
     keys.display = &display;
     keys.type("\r");
-    Console console(display, keys);
+    ScreenConsole console(display, keys);
     console.ask(kPrompt);
     EXPECT_TRUE(keys.visibleWhileWaiting);
     EXPECT_FALSE(display.cursorVisible());

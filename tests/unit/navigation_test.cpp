@@ -53,7 +53,7 @@ QuestionOutcome decide(const MapRow& row) {
             return {afterContinuePrompt(row.answer, row.page == Page::ContinuesOnAnyAnswer)};
         case S::ResultPageSecondHalf:
         case S::ExitConfirm:
-            return {dispatchExitAnswer(row.answer)};
+            return {afterExitPrompt(row.answer)};
         case S::End:
             break;
     }

@@ -128,7 +128,7 @@ TEST_F(DialogTest, AfterARestartQAtTheKeyHelpStillAsksToLeave) {
 
 TEST_F(DialogTest, YAtTheExitConfirmationEndsWithoutDiscardingTypeAhead) {
     h.keys.type("q\ry\rextra");
-    dialog::runTestDialog(h.console, state);
+    dialog::runDialog(h.console, state);
     EXPECT_EQ(h.keys.pending(), 5u);
     EXPECT_EQ(cursor(), (console::Cursor{11, 1}));
 }

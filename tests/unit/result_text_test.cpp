@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console_operations.hpp"
+#include "console/console.hpp"
 #include "content/psychotype_table.hpp"
 #include "dialog/dialog.hpp"
 #include "dialog/result_text.hpp"
@@ -21,7 +21,7 @@ using psychotype::Text;
 using psychotype::operator""_cp866;
 
 // Records every printed line and prompt, answering from a script.
-class TranscriptConsole final : public psychotype::console::ConsoleOperations {
+class TranscriptConsole final : public psychotype::console::Console {
   public:
     explicit TranscriptConsole(std::deque<std::string> answers) : answers_(std::move(answers)) {}
     void clearScreen() override { printed.clear(); }
@@ -59,7 +59,7 @@ class ResultText : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(ResultText, IsThePrintedPageFromTheHeaderLineOn) {
     const Psychotype& type = kPsychotypeTable[GetParam()];
     TranscriptConsole console(answersFor(type.code));
-    EXPECT_THROW(psychotype::dialog::runTestDialog(console), psychotype::console::ProgramEnd);
+    EXPECT_THROW(psychotype::dialog::runDialog(console), psychotype::console::ProgramEnd);
     ASSERT_EQ(console.lastPrompt, type.portrait.finalPrompt);
 
     // Printed: banner, stars, header, stars, then the lines to keep.

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "console/break_request.hpp"
-#include "console/console.hpp"
 #include "console/line_console.hpp"
+#include "console/screen_console.hpp"
 #include "dialog/dialog.hpp"
 #include "dialog/result_text.hpp"
 #include "text/cell_encoding.hpp"
@@ -133,10 +133,10 @@ class ScreenScript final : public console::Keyboard {
         console::resetBreakRequest();
         state_ = dialog::DialogState{};
         NullDisplay display;
-        console::Console console(display, *this);
+        console::ScreenConsole console(display, *this);
         console_ = &console;
         try {
-            dialog::runTestDialog(console, state_);
+            dialog::runDialog(console, state_);
             console::endProgram();
         } catch (const console::ProgramEnd&) {
         }
@@ -173,7 +173,7 @@ class ScreenScript final : public console::Keyboard {
     std::int64_t now_ = 0;
     bool abandoned_ = false;
     dialog::DialogState state_;
-    console::Console* console_ = nullptr;
+    console::ScreenConsole* console_ = nullptr;
     console::Screen lastScreen_;
 };
 
@@ -208,7 +208,7 @@ std::vector<std::string> readingViewLines(std::deque<std::string> answers) {
     options.echoAnswers = true;
     console::LineConsole console(stream, options);
     try {
-        dialog::runTestDialog(console);
+        dialog::runDialog(console);
         console::endProgram();
     } catch (const console::ProgramEnd&) {
     }

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.hpp"
+#include "console/screen_console.hpp"
 #include "dialog/dialog.hpp"
 #include "frontends/cli/options.hpp"
 #include "frontends/cli/usage_text.hpp"
@@ -74,16 +74,16 @@ int refuseArgument(const TerminalEncoding& encoding, std::string_view argument) 
 // The terminal has been taken over (modes, signals, a cleared break
 // request); a break request made during start-up ends the program before
 // anything is shown.
-void startConsole(psychotype::console::Console& console) {
+void startConsole(psychotype::console::ScreenConsole& console) {
     console.checkBreak();
 }
 
 int runOnTerminal(const TerminalEncoding& encoding) {
     psychotype::terminal::Terminal terminal(encoding.output, encoding.input.singleByte);
-    psychotype::console::Console console(terminal, terminal);
+    psychotype::console::ScreenConsole console(terminal, terminal);
     try {
         startConsole(console);
-        psychotype::dialog::runTestDialog(console);
+        psychotype::dialog::runDialog(console);
         psychotype::console::endProgram();
     } catch (const ProgramEnd&) {
         return kStatusDone;  // the terminal is restored as `terminal` goes out of scope

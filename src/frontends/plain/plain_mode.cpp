@@ -27,7 +27,7 @@ std::optional<std::string> runPlainDialog(const CellEncoding& output, const Inpu
         streams, console::LineConsoleOptions{&output, input, ::isatty(STDIN_FILENO) == 0});
     try {
         startConsole(console);
-        dialog::runTestDialog(console);
+        dialog::runDialog(console);
         console::endProgram();
     } catch (const console::ProgramEnd&) {
     }

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "console/console.hpp"
 #include "console/key_decoder.hpp"
 #include "console/renderer.hpp"
+#include "console/screen_console.hpp"
 
 namespace psychotype::terminal {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.hpp"
 #include "console/key_decoder.hpp"
 #include "console/line_console.hpp"
 #include "console/renderer.hpp"
+#include "console/screen_console.hpp"
 
 namespace psychotype::web {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "console/break_request.hpp"
-#include "console/console.hpp"
 #include "console/line_console.hpp"
+#include "console/screen_console.hpp"
 #include "dialog/dialog.hpp"
 #include "dialog/result_text.hpp"
 #include "frontends/web/browser_host.hpp"
@@ -46,9 +46,9 @@ class ResultOffer {
 
 // Runs the dialog until it ends; returns 0 when it ended by unwinding,
 // which is its only way to end.
-int runDialog(psychotype::console::ConsoleOperations& console, DialogState& state) {
+int runToEnd(psychotype::console::Console& console, DialogState& state) {
     try {
-        psychotype::dialog::runTestDialog(console, state);
+        psychotype::dialog::runDialog(console, state);
         psychotype::console::endProgram();
     } catch (const ProgramEnd&) {
         return 0;
@@ -66,8 +66,8 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_screen() {
     ResultOffer offer(state);
     psychotype::web::BrowserDisplay display;
     psychotype::web::BrowserKeyboard keyboard([&offer] { offer.update(); });
-    psychotype::console::Console console(display, keyboard);
-    const int status = runDialog(console, state);
+    psychotype::console::ScreenConsole console(display, keyboard);
+    const int status = runToEnd(console, state);
     display.restore();
     return status;
 }
@@ -82,6 +82,6 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_lines() {
     psychotype::console::LineConsoleOptions options;
     options.echoAnswers = true;
     psychotype::console::LineConsole console(stream, options);
-    return runDialog(console, state);
+    return runToEnd(console, state);
 }
 }

@@ -1,44 +1,44 @@
-#include "console/console.hpp"
+#include "console/screen_console.hpp"
 
 #include "console/first_field.hpp"
 #include "console/line_editor.hpp"
 
 namespace psychotype::console {
 
-void Console::show(bool cursorVisible) {
+void ScreenConsole::show(bool cursorVisible) {
     display_.show(screen_, screen_.takeChanges(), cursorVisible);
 }
 
-void Console::clearScreen() {
+void ScreenConsole::clearScreen() {
     screen_.clear();
     show(false);
 }
 
-void Console::printLine(Text text) {
+void ScreenConsole::printLine(Text text) {
     checkBreak();
     screen_.write(text);
     screen_.lineBreak();
     show(false);
 }
 
-void Console::writeText(Text text) {
+void ScreenConsole::writeText(Text text) {
     screen_.write(text);
     show(false);
 }
 
-void Console::lineBreak() {
+void ScreenConsole::lineBreak() {
     screen_.lineBreak();
     show(false);
 }
 
-void Console::checkBreak() {
+void ScreenConsole::checkBreak() {
     if (breakRequested.exchange(false)) {
         keyboard_.discardTypeAhead();
         endProgram();
     }
 }
 
-std::string Console::ask(Text prompt) {
+std::string ScreenConsole::ask(Text prompt) {
     writeText(prompt);
     writeText("? ");
     LineEditor editor;
@@ -54,7 +54,7 @@ std::string Console::ask(Text prompt) {
     return firstField(editor.line());
 }
 
-Key Console::nextKey() {
+Key ScreenConsole::nextKey() {
     for (;;) {
         checkBreak();
         if (const auto key = keyboard_.waitForKey()) return *key;
