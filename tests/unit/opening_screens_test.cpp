@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../expected_screens.hpp"
 #include "content/dialog_texts.hpp"
 #include "dialog_harness.hpp"
+#include "expected_screens.hpp"
 
 namespace psychotype::dialog {
 namespace {

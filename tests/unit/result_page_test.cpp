@@ -5,8 +5,8 @@
 #include <functional>
 #include <tuple>
 
-#include "../expected_screens.hpp"
 #include "dialog_harness.hpp"
+#include "expected_screens.hpp"
 
 namespace psychotype::dialog {
 namespace {
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     rows.push_back(kExitPrompt);
                                     return rows;
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(DialogTest, WholePassEndsAfterARestartWithItsStateKept) {
     EXPECT_TRUE(run({"h", "", "1", "4", "5", "8", "", "r", "7", "q", "x", "n", "q", "y"}));
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FinalPrompt,
                                  {17, 16},
                                  "r",
                                  1368}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace psychotype::dialog
