@@ -11,6 +11,7 @@
 
 #include "console/line_console.hpp"
 #include "console/line_splitter.hpp"
+#include "frontends/posix/signal_wait.hpp"
 
 namespace psychotype::plain {
 
@@ -18,9 +19,9 @@ namespace psychotype::plain {
 class BreakSignals {
   public:
     BreakSignals();
-    ~BreakSignals();
-    BreakSignals(const BreakSignals&) = delete;
-    BreakSignals& operator=(const BreakSignals&) = delete;
+
+  private:
+    posix::SignalHandlers handlers_;
 };
 
 class StandardStreams final : public console::LineStream {
