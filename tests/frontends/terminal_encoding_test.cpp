@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LatinCase{"ANSI_X3.4-1968", "a", "s", "o"},
                       // A codeset iconv does not know is taken for plain ASCII.
                       LatinCase{"NO-SUCH-CODESET", "a", "s", "o"}),
-    [](const auto& info) {
-        std::string name = info.param.codeset;
+    [](const auto& instance) {
+        std::string name = instance.param.codeset;
         for (char& ch : name) ch = ch == '-' || ch == '.' ? '_' : ch;
         return name;
     });

@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongAnswer{"Of256", times(256, "a"), times(255, "a")},
                       LongAnswer{"Of256TwoByteLetters", times(256, "ж"), times(255, "ж")},
                       LongAnswer{"Of255ThenCrLf", times(255, "a") + "\r", times(255, "a")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // Only one CR before the LF belongs to the line end: "y" CR CR LF is the
 // answer "y" and a CR, which is no answer to "Выйти y/n" (its prompt comes
