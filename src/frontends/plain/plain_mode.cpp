@@ -9,7 +9,8 @@
 
 namespace psychotype::plain {
 
-std::optional<std::string> runPlainDialog(const CellEncoding& output, const InputEncoding& input) {
+std::optional<StreamFailure> runPlainDialog(const CellEncoding& output,
+                                            const InputEncoding& input) {
     console::resetBreakRequest();
     const BreakSignals signals;
     StandardStreams streams;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "console/break_request.hpp"
 #include "frontends/posix/signal_wait.hpp"
@@ -67,7 +66,7 @@ void StandardStreams::flush() {
         } else if (n < 0 && errno == EPIPE) {
             outputGone_ = true;  // the reader has gone; SIGPIPE requested the break
         } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-            fail("write", errno);
+            fail(StreamFailure::Call::Write, errno);
             outputGone_ = true;
         }
     }
@@ -91,7 +90,7 @@ void StandardStreams::readChunk() {
     } else if (n == 0) {
         inputEnded_ = true;
     } else if (errno != EINTR && errno != EAGAIN) {
-        fail("read", errno);
+        fail(StreamFailure::Call::Read, errno);
         inputEnded_ = true;
     }
 }
@@ -111,7 +110,7 @@ bool StandardStreams::waitUntilReady(int fd, short events) {
                 if (breakRequested.load()) return false;
                 break;
             case posix::Wait::Failed:
-                fail("poll", error);
+                fail(StreamFailure::Call::Wait, error);
                 return false;
             case posix::Wait::TimedOut:
                 break;
@@ -119,8 +118,8 @@ bool StandardStreams::waitUntilReady(int fd, short events) {
     }
 }
 
-void StandardStreams::fail(const char* operation, int error) {
-    if (!failure_) failure_ = std::string(operation) + ": " + std::strerror(error);
+void StandardStreams::fail(StreamFailure::Call call, int error) {
+    if (!failure_) failure_ = StreamFailure{call, error};
 }
 
 }  // namespace psychotype::plain
