@@ -260,7 +260,7 @@
   // The widget's cell for a font size, as it measures it (a character's
   // advance and the font's line box, rounded to device pixels), from the
   // font's metrics: no layout is needed to find the size that fits.
-  const metrics = (() => {
+  let metrics = (() => {
     const context = document.createElement('canvas').getContext('2d');
     context.font = `100px ${FONT_FAMILY}`;
     const sample = context.measureText('W'.repeat(32));
@@ -270,7 +270,7 @@
 
   function screenSize(fontSize) {
     const dpr = window.devicePixelRatio || 1;
-    const cellHeight = Math.floor(Math.ceil(metrics.height * fontSize * dpr)) / dpr;
+    const cellHeight = Math.ceil(metrics.height * fontSize * dpr - 1e-6) / dpr;
     return { width: COLUMNS * metrics.width * fontSize, height: ROWS * cellHeight };
   }
 
@@ -286,16 +286,16 @@
   }
 
   // The space left for the terminal with the controls below it, and with
-  // them beside it; the layout that gives the larger text wins.
+  // them beside it; the layout that gives the larger text wins. Below, the
+  // page's padding, gaps and blocks other than the terminal take their
+  // height as they are laid out now.
   function chooseLayout() {
     const width = document.documentElement.clientWidth - PAGE_PADDING;
-    const height = document.documentElement.clientHeight - PAGE_PADDING;
+    const height = document.documentElement.clientHeight;
     pageElement.classList.remove('side');
-    const below = [readerOffer, touchForm, controls]
-      .filter((element) => !element.hidden)
-      .reduce((sum, element) => sum + element.offsetHeight + GAP, 0);
-    const underneath = largestFitting(width, height - below);
-    const beside = largestFitting(width - SIDE_COLUMN - GAP, height);
+    const around = pageElement.offsetHeight - terminalElement.offsetHeight;
+    const underneath = largestFitting(width, height - around);
+    const beside = largestFitting(width - SIDE_COLUMN - GAP, height - PAGE_PADDING);
     return beside > underneath ? { size: beside, side: true } : { size: underneath, side: false };
   }
 
@@ -318,6 +318,17 @@
     pageElement.classList.toggle('side', layout.side);
     page.fontSize = layout.size;
     if (term && term.options.fontSize !== layout.size) term.options.fontSize = layout.size;
+  }
+
+  // Where the browser's line box differs from the font's metrics (a
+  // rounding of its own), the cell the widget really drew corrects them,
+  // on the large side, and the text is fitted again if that changes it.
+  function calibrate() {
+    const screen = terminalElement.querySelector('.xterm-screen');
+    if (!screen || screen.offsetHeight === 0) return;
+    const size = term.options.fontSize;
+    metrics = { width: screen.offsetWidth / COLUMNS / size, height: screen.offsetHeight / ROWS / size };
+    fitFont();
   }
 
   // A resize that keeps the width while a text field has the focus is the
@@ -490,6 +501,7 @@
     (event) => !(event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey),
   );
   term.open(terminalElement);
+  calibrate();
   term.textarea.setAttribute('aria-label', 'Ответ на вопрос теста');
   // The widget draws its cursor only once it has had the focus or a key;
   // on a touch screen it has neither, so it is told the cursor is in use
@@ -506,8 +518,16 @@
   });
 
   window.addEventListener('resize', onResize);
+  // The controls grow when a button appears or a line wraps: the terminal
+  // makes room for them.
+  let controlsHeight = -1;
+  new ResizeObserver(() => {
+    const height = controls.offsetHeight + touchForm.offsetHeight + readerOffer.offsetHeight;
+    if (controlsHeight !== -1 && height !== controlsHeight) fitFont();
+    controlsHeight = height;
+  }).observe(controls);
   setView(readerSwitch.checked ? 'reader' : 'screen');
-  if (document.fonts) document.fonts.ready.then(fitFont);
+  if (document.fonts) document.fonts.ready.then(calibrate);
 
   page.rows = () => {
     const buffer = term.buffer.active;

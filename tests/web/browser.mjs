@@ -151,10 +151,13 @@ class PageBase {
     }
   }
 
-  // The centre of the element, in the viewport's CSS pixels.
+  // The centre of the element, in the viewport's CSS pixels, scrolled into
+  // view first if it is not (a long reading view).
   async centreOf(selector) {
     const box = await this.evaluate(`(() => {
-      const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      const element = document.querySelector(${JSON.stringify(selector)});
+      element.scrollIntoView({ block: 'nearest' });
+      const r = element.getBoundingClientRect();
       return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
     })()`);
     return box;
@@ -308,7 +311,8 @@ class ChromiumPage extends PageBase {
   // A finger's tap in the middle of the element.
   async tap(selector) {
     const { x, y } = await this.centreOf(selector);
-    await this.client.Input.synthesizeTapGesture({ x, y, gestureSourceType: 'touch' });
+    await this.client.Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [{ x, y }] });
+    await this.client.Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
   }
 
   async pinchZoom(factor) {
