@@ -12,9 +12,8 @@
 #include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "console/screen_console.hpp"
-#include "content/dialog_texts.hpp"
+#include "content/editions.hpp"
 #include "dialog/dialog.hpp"
-#include "dialog/result_text.hpp"
 #include "frontends/web/browser_host.hpp"
 #include "text/cell_encoding.hpp"
 
@@ -39,15 +38,15 @@ std::string utf8Lines(const std::vector<psychotype::Text>& lines) {
 
 // The lines a result page prints, both halves, in the order it prints
 // them, with the rows that scroll off: everything but its two prompts.
-// Point 8's last line is the final prompt without its closing words.
-std::vector<psychotype::Text> resultPageLines(const Psychotype& shown) {
-    namespace texts = psychotype::texts;
-    std::vector<psychotype::Text> lines = {texts::kResultBannerLine, texts::kResultStarsLine,
-                                           shown.headerLine,         texts::kResultStarsLine,
-                                           texts::kResultLeadIn,     shown.formulaLine};
+// Point 8's last line stands without the final prompt's closing words.
+std::vector<psychotype::Text> resultPageLines(const psychotype::Edition& edition,
+                                              const Psychotype& shown) {
+    const psychotype::ResultTexts& frame = edition.results;
+    std::vector<psychotype::Text> lines = {frame.bannerLine, frame.starsLine, shown.headerLine,
+                                           frame.starsLine,  frame.leadIn,    shown.formulaLine};
     lines.insert(lines.end(), shown.portrait.firstHalf.begin(), shown.portrait.firstHalf.end());
     lines.insert(lines.end(), shown.portrait.secondHalf.begin(), shown.portrait.secondHalf.end());
-    lines.push_back(psychotype::dialog::lastLineOfPortrait(shown.portrait.finalPrompt));
+    lines.push_back(shown.portrait.lastLine);
     return lines;
 }
 
@@ -58,7 +57,8 @@ class ResultOffer {
     void update() {
         if (state_.shownPsychotype == nullptr || state_.shownPsychotype == offered_) return;
         offered_ = state_.shownPsychotype;
-        psychotype::web::offerResultText(utf8Lines(resultPageLines(*offered_)));
+        psychotype::web::offerResultText(
+            utf8Lines(resultPageLines(psychotype::russianEdition(), *offered_)));
     }
 
   private:

@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace stierlitz {
 
@@ -18,7 +18,7 @@ inline constexpr Text kFirstHalf[] = {
     "3) Стремитесь к соразмерности и равновесию в поисках общей гармонии,"_cp866,
     "руководствуясь принципом: жить комфортно - значит работать эффективно. В быту"_cp866,
     "довольствуетесь необходимым и не терпите нагромождения лишних вещей. У Вас"_cp866,
-    "цепкая, почти фотографическая память: Вы легко запоминаете подробности."_cp866,
+    "цепкая, почти фотографическая память: Вы без труда запоминаете подробности."_cp866,
     "4) Легко оцениваете волевые качества близких Вам людей, но не стремитесь никого"_cp866,
     "подавлять. Ведете себя так, как того требует ситуация: не рветесь в начальники,"_cp866,
     "но и в хвосте не плететесь, а спокойно занимаете подобающее место."_cp866,
@@ -39,10 +39,7 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace stierlitz
 
-inline constexpr Portrait kStierlitz{
-    stierlitz::kFirstHalf,
-    stierlitz::kSecondHalf,
-    "   и можете растеряться.         Выйти y/n"_cp866,
-};
+inline constexpr Portrait kStierlitz = portrait<"   и можете растеряться.", 9, "Выйти y/n">(
+    stierlitz::kFirstHalf, stierlitz::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

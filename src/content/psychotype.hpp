@@ -1,7 +1,9 @@
 #pragma once
-// The sixteen psychotypes, in the order in which a type code is looked up.
+// One psychotype of the table and the table of all sixteen, in the order in
+// which a type code is looked up.
 
-#include <array>
+#include <cstddef>
+#include <span>
 
 #include "content/portrait.hpp"
 
@@ -19,6 +21,6 @@ struct Psychotype {
 
 inline constexpr std::size_t kPsychotypeCount = 16;
 
-extern const std::array<Psychotype, kPsychotypeCount> kPsychotypeTable;
+using PsychotypeTable = std::span<const Psychotype, kPsychotypeCount>;
 
 }  // namespace psychotype

@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace hamlet {
 
@@ -33,10 +33,8 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace hamlet
 
-inline constexpr Portrait kHamlet{
-    hamlet::kFirstHalf,
-    hamlet::kSecondHalf,
-    "   Вы и стараетесь. В этом Вам нужна помощь.    Выйти y/n"_cp866,
-};
+inline constexpr Portrait kHamlet =
+    portrait<"   Вы и стараетесь. В этом Вам нужна помощь.", 4, "Выйти y/n">(hamlet::kFirstHalf,
+                                                                             hamlet::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

@@ -4,7 +4,7 @@
 
 #include "text/text.hpp"
 
-namespace psychotype::texts {
+namespace psychotype::ru::texts {
 
 inline constexpr Text kIntroLines[] = {
     "*************************************************************"_cp866,
@@ -41,4 +41,4 @@ inline constexpr Text kResultLeadIn = "А, значит:"_cp866;
 inline constexpr Text kContinueWithEnter = "Далее 'Enter'"_cp866;
 inline constexpr Text kContinueYesNo = "Далее y/n"_cp866;
 
-}  // namespace psychotype::texts
+}  // namespace psychotype::ru::texts

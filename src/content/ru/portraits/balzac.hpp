@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace balzac {
 
@@ -38,10 +38,7 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace balzac
 
-inline constexpr Portrait kBalzac{
-    balzac::kFirstHalf,
-    balzac::kSecondHalf,
-    "   сдвигается с мертвой точки.      Выйти y/n"_cp866,
-};
+inline constexpr Portrait kBalzac = portrait<"   сдвигается с мертвой точки.", 6, "Выйти y/n">(
+    balzac::kFirstHalf, balzac::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

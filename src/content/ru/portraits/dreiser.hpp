@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace dreiser {
 
@@ -26,17 +26,14 @@ inline constexpr Text kSecondHalf[] = {
     "   6) Слабо прогнозируете развитие событий, можете серьезно ошибаться,"_cp866,
     "   особенно когда речь идет о далекой перспективе. Как правило, видите лишь"_cp866,
     "   сиюминутную выгоду."_cp866,
-    "   7) Абстрактные теории даются Вам, увы, нелегко: Ваш ум практичен."_cp866,
+    "   7) Абстрактные теории даются Вам, с Вашим практическим складом ума, нелегко."_cp866,
     "   8) Человек добросовестный, Вы, тем не менее, не умеете организовать"_cp866,
     "   работу четко и эффективно. Успеха добиваетесь лишь упорством, ценой"_cp866,
 };
 
 }  // namespace dreiser
 
-inline constexpr Portrait kDreiser{
-    dreiser::kFirstHalf,
-    dreiser::kSecondHalf,
-    "   больших затрат времени и сил.          Выйти y/n"_cp866,
-};
+inline constexpr Portrait kDreiser = portrait<"   больших затрат времени и сил.", 10, "Выйти y/n">(
+    dreiser::kFirstHalf, dreiser::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

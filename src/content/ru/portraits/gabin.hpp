@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace gabin {
 
@@ -36,10 +36,7 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace gabin
 
-inline constexpr Portrait kGabin{
-    gabin::kFirstHalf,
-    gabin::kSecondHalf,
-    "   известное к практическим нуждам.      Выйти y/n"_cp866,
-};
+inline constexpr Portrait kGabin = portrait<"   известное к практическим нуждам.", 6, "Выйти y/n">(
+    gabin::kFirstHalf, gabin::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace napoleon {
 
@@ -35,10 +35,8 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace napoleon
 
-inline constexpr Portrait kNapoleon{
-    napoleon::kFirstHalf,
-    napoleon::kSecondHalf,
-    "   привязаны к конкретной реальности. Выйти y/n"_cp866,
-};
+inline constexpr Portrait kNapoleon =
+    portrait<"   привязаны к конкретной реальности.", 1, "Выйти y/n">(napoleon::kFirstHalf,
+                                                                      napoleon::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

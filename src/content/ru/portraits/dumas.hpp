@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace dumas {
 
@@ -32,10 +32,7 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace dumas
 
-inline constexpr Portrait kDumas{
-    dumas::kFirstHalf,
-    dumas::kSecondHalf,
-    "   можно потрогать руками.                Выйти y/n"_cp866,
-};
+inline constexpr Portrait kDumas =
+    portrait<"   можно потрогать руками.", 16, "Выйти y/n">(dumas::kFirstHalf, dumas::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace yesenin {
 
@@ -34,10 +34,8 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace yesenin
 
-inline constexpr Portrait kYesenin{
-    yesenin::kFirstHalf,
-    yesenin::kSecondHalf,
-    "   всегда идете за другими, а не ведете за собой.               Выйти y/n"_cp866,
-};
+inline constexpr Portrait kYesenin =
+    portrait<"   всегда идете за другими, а не ведете за собой.", 15, "Выйти y/n">(
+        yesenin::kFirstHalf, yesenin::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace don_quixote {
 
@@ -37,10 +37,7 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace don_quixote
 
-inline constexpr Portrait kDonQuixote{
-    don_quixote::kFirstHalf,
-    don_quixote::kSecondHalf,
-    "   способ их заработать.       Конец. Выйти y/n"_cp866,
-};
+inline constexpr Portrait kDonQuixote = portrait<"   способ их заработать.", 7, "Конец. Выйти y/n">(
+    don_quixote::kFirstHalf, don_quixote::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

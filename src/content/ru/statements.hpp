@@ -2,9 +2,12 @@
 // The eight statements of the questionnaire, as printed: the first line
 // carries the number, the continuation lines start in the first column.
 
+#include <iterator>
+
+#include "content/questions.hpp"
 #include "text/text.hpp"
 
-namespace psychotype::statements {
+namespace psychotype::ru::statements {
 
 inline constexpr Text kStatement1[] = {
     "1. Ваша работоспособность равномерна, а если меняется,"_cp866,
@@ -73,5 +76,6 @@ inline constexpr Lines kStatementLines[] = {
     kStatement1, kStatement2, kStatement3, kStatement4,
     kStatement5, kStatement6, kStatement7, kStatement8,
 };
+static_assert(std::size(kStatementLines) == kStatementCount);
 
-}  // namespace psychotype::statements
+}  // namespace psychotype::ru::statements

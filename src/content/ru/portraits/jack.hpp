@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace jack {
 
@@ -14,8 +14,8 @@ inline constexpr Text kFirstHalf[] = {
     "2) Умеете систематизировать, создать эффективно работающую систему, в которой"_cp866,
     "учтена каждая деталь."_cp866,
     "3) Способны создать долговременный прогноз. При этом практичность"_cp866,
-    "сочетается у Вас с романтизмом. Вы изобретатель и рационализатор, очень"_cp866,
-    "любите розыгрыши."_cp866,
+    "сочетается у Вас с романтизмом. Вы изобретатель и рационализатор,"_cp866,
+    "обожаете розыгрыши."_cp866,
     "4) Ориентированы на далекую перспективу, успешно выбираете из множества"_cp866,
     "вариантов наиболее целесообразный и при этом редко ошибаетесь."_cp866,
 };
@@ -34,10 +34,8 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace jack
 
-inline constexpr Portrait kJack{
-    jack::kFirstHalf,
-    jack::kSecondHalf,
-    "   руководили и подсказывали Вам, что и как делать. Выйти y/n"_cp866,
-};
+inline constexpr Portrait kJack =
+    portrait<"   руководили и подсказывали Вам, что и как делать.", 1, "Выйти y/n">(
+        jack::kFirstHalf, jack::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace robespierre {
 
@@ -33,10 +33,7 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace robespierre
 
-inline constexpr Portrait kRobespierre{
-    robespierre::kFirstHalf,
-    robespierre::kSecondHalf,
-    "   эмоциональных контактов.        Выйти y/n"_cp866,
-};
+inline constexpr Portrait kRobespierre = portrait<"   эмоциональных контактов.", 8, "Выйти y/n">(
+    robespierre::kFirstHalf, robespierre::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace maxim {
 
@@ -33,10 +33,7 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace maxim
 
-inline constexpr Portrait kMaxim{
-    maxim::kFirstHalf,
-    maxim::kSecondHalf,
-    "   и способны даже ударить обидчика.   Выйти y/n"_cp866,
-};
+inline constexpr Portrait kMaxim = portrait<"   и способны даже ударить обидчика.", 3, "Выйти y/n">(
+    maxim::kFirstHalf, maxim::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace dostoevsky {
 
@@ -34,10 +34,7 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace dostoevsky
 
-inline constexpr Portrait kDostoevsky{
-    dostoevsky::kFirstHalf,
-    dostoevsky::kSecondHalf,
-    "   до полного упадка сил.             Выйти y/n"_cp866,
-};
+inline constexpr Portrait kDostoevsky = portrait<"   до полного упадка сил.", 13, "Выйти y/n">(
+    dostoevsky::kFirstHalf, dostoevsky::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

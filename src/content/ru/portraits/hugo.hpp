@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace hugo {
 
@@ -33,10 +33,8 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace hugo
 
-inline constexpr Portrait kHugo{
-    hugo::kFirstHalf,
-    hugo::kSecondHalf,
-    "   и Вы были бы рады чьей-нибудь помощи.               Выйти y/n"_cp866,
-};
+inline constexpr Portrait kHugo =
+    portrait<"   и Вы были бы рады чьей-нибудь помощи.", 15, "Выйти y/n">(hugo::kFirstHalf,
+                                                                          hugo::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace huxley {
 
@@ -31,10 +31,8 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace huxley
 
-inline constexpr Portrait kHuxley{
-    huxley::kFirstHalf,
-    huxley::kSecondHalf,
-    "   порядок и в денежных делах бываете беспечны.    Выйти y/n"_cp866,
-};
+inline constexpr Portrait kHuxley =
+    portrait<"   порядок и в денежных делах бываете беспечны.", 4, "Выйти y/n">(
+        huxley::kFirstHalf, huxley::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits

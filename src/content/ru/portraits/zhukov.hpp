@@ -3,7 +3,7 @@
 
 #include "content/portrait.hpp"
 
-namespace psychotype::portraits {
+namespace psychotype::ru::portraits {
 
 namespace zhukov {
 
@@ -33,10 +33,7 @@ inline constexpr Text kSecondHalf[] = {
 
 }  // namespace zhukov
 
-inline constexpr Portrait kZhukov{
-    zhukov::kFirstHalf,
-    zhukov::kSecondHalf,
-    "   проще рассчитать.               Выйти y/n"_cp866,
-};
+inline constexpr Portrait kZhukov =
+    portrait<"   проще рассчитать.", 15, "Выйти y/n">(zhukov::kFirstHalf, zhukov::kSecondHalf);
 
-}  // namespace psychotype::portraits
+}  // namespace psychotype::ru::portraits
