@@ -259,6 +259,11 @@ class ChromiumPage extends PageBase {
     await this.client.Emulation.setTouchEmulationEnabled({ enabled: touch, maxTouchPoints: touch ? 5 : 1 });
   }
 
+  // A script that runs in each document the page opens, before its own.
+  async addInitScript(source) {
+    await this.client.Page.addScriptToEvaluateOnNewDocument({ source });
+  }
+
   async open(path) {
     const url = pathToFileURL(path).href;
     const loaded = this.client.Page.loadEventFired();
@@ -490,6 +495,10 @@ class FirefoxPage extends PageBase {
   async setViewport({ width, height, touch = false, scale = 1 }) {
     if (touch) throw new Error('Firefox emulates no touch screen');
     await this.send('browsingContext.setViewport', { context: this.context, viewport: { width, height }, devicePixelRatio: scale });
+  }
+
+  async addInitScript(source) {
+    await this.send('script.addPreloadScript', { functionDeclaration: `() => { ${source} }`, contexts: [this.context] });
   }
 
   async open(path) {
