@@ -16,6 +16,7 @@
 #include "dialog/dialog.hpp"
 #include "frontends/cli/options.hpp"
 #include "frontends/cli/usage_text.hpp"
+#include "frontends/locale/message_language.hpp"
 #include "frontends/locale/terminal_encoding.hpp"
 #include "frontends/plain/plain_mode.hpp"
 #include "frontends/terminal/terminal.hpp"
@@ -26,8 +27,11 @@
 
 namespace {
 
+using psychotype::Edition;
+using psychotype::Language;
 using psychotype::Text;
 using psychotype::cli::Command;
+using psychotype::cli::CommandLineTexts;
 using psychotype::console::ProgramEnd;
 using psychotype::locale::TerminalEncoding;
 
@@ -49,9 +53,9 @@ void complain(const TerminalEncoding& encoding, Text message, std::string_view d
     writeAll(stderr, line + "\n");
 }
 
-int showUsage(const TerminalEncoding& encoding) {
+int showUsage(const TerminalEncoding& encoding, const CommandLineTexts& texts) {
     std::string text;
-    for (const Text line : psychotype::cli::kUsageLines) {
+    for (const Text line : texts.usage) {
         text += psychotype::encodeText(line, encoding.output) + "\n";
     }
     return writeAll(stdout, text) ? kStatusDone : kStatusFailed;
@@ -61,13 +65,12 @@ int showVersion() {
     return writeAll(stdout, "psychotype " PSYCHOTYPE_VERSION "\n") ? kStatusDone : kStatusFailed;
 }
 
-int refuseArgument(const TerminalEncoding& encoding, std::string_view argument) {
+// "psychotype: <what> "<argument>"; <see help>" on standard error.
+int refuse(const TerminalEncoding& encoding, Text what, std::string_view argument, Text seeHelp) {
     const bool utf8 = encoding.name == "UTF-8";
-    writeAll(stderr,
-             "psychotype: " +
-                 psychotype::encodeText(psychotype::cli::kUnknownArgument, encoding.output) +
-                 " \"" + psychotype::cli::printableArgument(argument, utf8) + "\"; " +
-                 psychotype::encodeText(psychotype::cli::kSeeHelp, encoding.output) + "\n");
+    writeAll(stderr, "psychotype: " + psychotype::encodeText(what, encoding.output) + " \"" +
+                         psychotype::cli::printableArgument(argument, utf8) + "\"; " +
+                         psychotype::encodeText(seeHelp, encoding.output) + "\n");
     return kStatusBadArgument;
 }
 
@@ -78,60 +81,79 @@ void startConsole(psychotype::console::ScreenConsole& console) {
     console.checkBreak();
 }
 
-int runOnTerminal(const TerminalEncoding& encoding) {
+int runOnTerminal(const TerminalEncoding& encoding, const Edition& edition) {
     psychotype::terminal::Terminal terminal(encoding.output, encoding.input.singleByte);
     psychotype::console::ScreenConsole console(terminal, terminal);
     try {
         startConsole(console);
-        psychotype::dialog::runDialog(console);
+        psychotype::dialog::runDialog(console, edition);
         psychotype::console::endProgram();
     } catch (const ProgramEnd&) {
         return kStatusDone;  // the terminal is restored as `terminal` goes out of scope
     }
 }
 
-int runPlain(const TerminalEncoding& encoding) {
-    const auto failure = psychotype::plain::runPlainDialog(encoding.output, encoding.input);
+int runPlain(const TerminalEncoding& encoding, const Edition& edition,
+             const CommandLineTexts& texts) {
+    const auto failure =
+        psychotype::plain::runPlainDialog(encoding.output, encoding.input, edition);
     if (!failure) return kStatusDone;
-    complain(encoding, psychotype::cli::kStreamFailure, *failure);
+    complain(encoding, texts.streamFailure, *failure);
     return kStatusFailed;
 }
 
-int runTest(const TerminalEncoding& encoding, bool plainRequested) {
+int runTest(const TerminalEncoding& encoding, bool plainRequested, Language language,
+            const CommandLineTexts& texts) {
     const bool plain =
         psychotype::cli::choosesPlainMode(plainRequested, ::isatty(STDIN_FILENO) != 0,
                                           ::isatty(STDOUT_FILENO) != 0, std::getenv("TERM"));
-    return plain ? runPlain(encoding) : runOnTerminal(encoding);
+    const Edition& edition = psychotype::editionOf(language);
+    return plain ? runPlain(encoding, edition, texts) : runOnTerminal(encoding, edition);
 }
 
-int run(int argc, char** argv, const TerminalEncoding& encoding) {
-    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const psychotype::cli::Options options = psychotype::cli::parseOptions(arguments);
+int run(const psychotype::cli::Options& options, Language language,
+        const TerminalEncoding& encoding) {
+    const CommandLineTexts& texts = psychotype::cli::commandLineTextsFor(language);
     switch (options.command) {
         case Command::ShowHelp:
-            return showUsage(encoding);
+            return showUsage(encoding, texts);
         case Command::ShowVersion:
             return showVersion();
         case Command::RefuseArgument:
-            return refuseArgument(encoding, options.badArgument);
+            return refuse(encoding, texts.unknownArgument, options.badArgument, texts.seeHelp);
+        case Command::RefuseLanguage:
+            return refuse(encoding, texts.unknownLanguage, options.badArgument, texts.seeHelp);
         case Command::RunTest:
             break;
     }
-    return runTest(encoding, options.plain);
+    return runTest(encoding, options.plain, language, texts);
+}
+
+psychotype::locale::MessageVariables messageVariablesOfEnvironment() {
+    return {.language = std::getenv("LANGUAGE"),
+            .lcAll = std::getenv("LC_ALL"),
+            .lcMessages = std::getenv("LC_MESSAGES"),
+            .lang = std::getenv("LANG")};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const TerminalEncoding encoding = psychotype::locale::encodingOfLocale();
+    const psychotype::locale::MessageVariables variables = messageVariablesOfEnvironment();
+    Language language = psychotype::locale::messageLanguage(variables);
     try {
-        return run(argc, argv, encoding);
+        const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+        const psychotype::cli::Options options = psychotype::cli::parseOptions(arguments);
+        language = psychotype::locale::chosenLanguage(options.language, variables);
+        return run(options, language, encoding);
     } catch (const std::exception& error) {
         // The terminal was restored while the exception left run().
-        complain(encoding, psychotype::cli::kInternalError, error.what());
+        complain(encoding, psychotype::cli::commandLineTextsFor(language).internalError,
+                 error.what());
         return kStatusFailed;
     } catch (...) {
-        complain(encoding, psychotype::cli::kInternalError);
+        complain(encoding, psychotype::cli::commandLineTextsFor(language).internalError);
         return kStatusFailed;
     }
 }

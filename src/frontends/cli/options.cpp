@@ -8,17 +8,31 @@ Options parseOptions(std::span<const std::string_view> arguments) {
     Options options;
     bool help = false;
     bool version = false;
-    for (const std::string_view argument : arguments) {
+    auto refused = [&options](Command command, std::string_view argument) {
+        options.command = command;
+        options.badArgument = argument;
+        return options;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (argument == "--help") {
             help = true;
         } else if (argument == "--version") {
             version = true;
         } else if (argument == "--plain") {
             options.plain = true;
+        } else if (argument == "--lang" || argument.starts_with("--lang=")) {
+            std::string_view value;
+            if (argument == "--lang") {
+                if (++i == arguments.size()) return refused(Command::RefuseLanguage, "");
+                value = arguments[i];
+            } else {
+                value = argument.substr(std::string_view("--lang=").size());
+            }
+            options.language = languageNamed(value);
+            if (!options.language) return refused(Command::RefuseLanguage, value);
         } else {
-            options.command = Command::RefuseArgument;
-            options.badArgument = argument;
-            return options;
+            return refused(Command::RefuseArgument, argument);
         }
     }
     if (help) {

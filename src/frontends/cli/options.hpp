@@ -2,9 +2,12 @@
 // The command line and the choice between the drawn screen and plain mode.
 // Pure: main passes in what it found out about the streams and TERM.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "content/editions.hpp"
 
 namespace psychotype::cli {
 
@@ -13,17 +16,20 @@ enum class Command {
     ShowHelp,
     ShowVersion,
     RefuseArgument,  // an argument that is not an option of the program
+    RefuseLanguage,  // --lang without a language the program has
 };
 
 struct Options {
     Command command = Command::RunTest;
-    bool plain = false;       // --plain
-    std::string badArgument;  // the first unknown argument, for RefuseArgument
+    bool plain = false;                // --plain
+    std::optional<Language> language;  // --lang ru or --lang en (also --lang=en)
+    std::string badArgument;           // the first unknown argument, or the value --lang refused
 };
 
 // The arguments after the program's name. An unknown argument anywhere
-// refuses the whole command line; otherwise --help wins over --version,
-// and --version over running the test.
+// refuses the whole command line, and so does --lang with no value or one
+// that names no edition; otherwise --help wins over --version, and
+// --version over running the test. The last --lang counts.
 Options parseOptions(std::span<const std::string_view> arguments);
 
 // Plain mode when asked for, when input or output is not a terminal, or

@@ -19,7 +19,8 @@ void startConsole(console::LineConsole& console) {
 
 }  // namespace
 
-std::optional<std::string> runPlainDialog(const CellEncoding& output, const InputEncoding& input) {
+std::optional<std::string> runPlainDialog(const CellEncoding& output, const InputEncoding& input,
+                                          const Edition& edition) {
     console::resetBreakRequest();
     const BreakSignals signals;
     StandardStreams streams;
@@ -27,7 +28,7 @@ std::optional<std::string> runPlainDialog(const CellEncoding& output, const Inpu
         streams, console::LineConsoleOptions{&output, input, ::isatty(STDIN_FILENO) == 0});
     try {
         startConsole(console);
-        dialog::runDialog(console);
+        dialog::runDialog(console, edition);
         console::endProgram();
     } catch (const console::ProgramEnd&) {
     }
