@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../expected_screens.hpp"
 #include "dialog_harness.hpp"
+#include "expected_screens.hpp"
 #include "russian_edition.hpp"
 
 namespace psychotype::dialog {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <tuple>
 
-#include "../expected_screens.hpp"
 #include "dialog_harness.hpp"
 #include "russian_edition.hpp"
 
@@ -168,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     rows.push_back(kExitPrompt);
                                     return rows;
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(DialogTest, WholePassEndsAfterARestartWithItsStateKept) {
     EXPECT_TRUE(run({"h", "", "1", "4", "5", "8", "", "r", "7", "q", "x", "n", "q", "y"}));
@@ -348,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FinalPrompt,
                                  {17, 16},
                                  "r",
                                  1368}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace psychotype::dialog

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "../expected_screens.hpp"
+#include "expected_screens.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -74,7 +74,7 @@ bool showsOnlyTheNotice(const TmuxSession& session, const std::string& notice) {
 // Keys typed while the notice is shown act only once the screen is back:
 // "q", Enter, "y", Enter end the program, but only after the intro has
 // been repainted and the exit prompt shown on it.
-TEST(HardeningTooSmall, KeysTypedWhileTheNoticeIsShownActOnlyAfterTheRepaint) {
+TEST(KeysWhileTheNoticeIsShown, ActOnlyAfterTheRepaint) {
     TmuxSession session(60, 20);
     ASSERT_TRUE(noticeBecomes(session, kWideNotice));
 
@@ -95,7 +95,7 @@ TEST(HardeningTooSmall, KeysTypedWhileTheNoticeIsShownActOnlyAfterTheRepaint) {
     EXPECT_EQ(session.modesAfter(), session.modesBefore());
 }
 
-TEST(HardeningTooSmall, BreakKeyEndsAtOnceWhileTheNoticeIsShown) {
+TEST(KeysWhileTheNoticeIsShown, BreakKeyEndsAtOnce) {
     TmuxSession session(60, 20);
     ASSERT_TRUE(noticeBecomes(session, kWideNotice));
     session.typeText("q");
@@ -111,7 +111,7 @@ TEST(HardeningTooSmall, BreakKeyEndsAtOnceWhileTheNoticeIsShown) {
 // on the same terminal, as after typing its name at a prompt.
 class ProgramThenShell {
   public:
-    ProgramThenShell() : server_("psychotype-hardening-" + std::to_string(::getpid())) {
+    ProgramThenShell() : server_("psychotype-then-shell-" + std::to_string(::getpid())) {
         const std::string command =
             shellQuoted(PSYCHOTYPE_BINARY) + "; exec env PS1='$ ' bash --norc --noprofile -i";
         tmux("new-session -d -s shell -x 80 -y 25 " + shellQuoted(command));
@@ -152,7 +152,7 @@ class ProgramThenShell {
 
 // "y", Enter and a command typed in one burst at "Выйти y/n": the program
 // ends on the Enter and the shell runs the command.
-TEST(HardeningTypeAhead, KeysTypedAfterTheFinalEnterReachTheShell) {
+TEST(KeysTypedAfterTheEnd, ReachTheShell) {
     ProgramThenShell pane;
     ASSERT_TRUE(pane.rowAppears(kIntroPrompt));
     pane.sendKeys("q Enter");
@@ -252,11 +252,11 @@ class StalledTerminal {
     std::optional<int> status_;
 };
 
-class HardeningStalledTerminal : public ::testing::TestWithParam<int> {};
+class BreakOnAStalledTerminal : public ::testing::TestWithParam<int> {};
 
 // Every wrong answer at the intro prompt repaints the intro: typed fast
 // enough, that fills whatever the terminal would buffer.
-TEST_P(HardeningStalledTerminal, EndingSignalEndsTheProgramWithinASecond) {
+TEST_P(BreakOnAStalledTerminal, EndingSignalEndsTheProgramWithinASecond) {
     StalledTerminal terminal;
     ASSERT_TRUE(terminal.readUntil(kIntroPrompt));
     ASSERT_TRUE(terminal.typeUntilTheProgramStopsReading("x\r"));
@@ -266,8 +266,10 @@ TEST_P(HardeningStalledTerminal, EndingSignalEndsTheProgramWithinASecond) {
     EXPECT_TRUE(terminal.modesAreAsBefore());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, HardeningStalledTerminal,
+INSTANTIATE_TEST_SUITE_P(Signals, BreakOnAStalledTerminal,
                          ::testing::Values(SIGTERM, SIGINT, SIGQUIT, SIGHUP),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const auto& instance) {
+                             return std::string(sigabbrev_np(instance.param));
+                         });
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "../expected_screens.hpp"
 #include "console/screen_console.hpp"
+#include "expected_screens.hpp"
 #include "text/codepage.hpp"
 
 namespace psychotype::testing {
