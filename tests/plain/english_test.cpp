@@ -74,7 +74,7 @@ TEST_P(EnglishPass, MatchesItsGoldenTranscript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySet, EnglishPass, ::testing::ValuesIn(kAnswerSets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // Which edition a run shows: the intro prompt of each, as the first prompt.
 enum class Shown { Russian, English };
@@ -120,7 +120,7 @@ TEST(EnglishCommandLine, HelpAndRefusalsAreEnglish) {
 
     const Finished unknown = runWithInput({"--lang", "en", "--bogus"}, "");
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "psychotype: unknown argument \"--bogus\"; see psychotype --help\n");
+    EXPECT_EQ(unknown.err, "psychotype: unknown option \"--bogus\"; see psychotype --help\n");
 }
 
 struct RefusedLanguage {
@@ -143,14 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedLanguage{{"--lang", "de"},
                         {},
-                        "psychotype: неизвестный язык (ru или en) \"de\"; справка: psychotype "
+                        "psychotype: неизвестный язык \"de\"; справка: psychotype "
                         "--help\n"},
         RefusedLanguage{{"--lang=EN"},
                         {"LC_ALL=en_US.UTF-8"},
-                        "psychotype: unknown language (ru or en) \"EN\"; see psychotype --help\n"},
+                        "psychotype: unknown language \"EN\"; see psychotype --help\n"},
         RefusedLanguage{{"--plain", "--lang"},
                         {"LC_ALL=en_US.UTF-8"},
-                        "psychotype: unknown language (ru or en) \"\"; see psychotype --help\n"}));
+                        "psychotype: unknown language \"\"; see psychotype --help\n"}));
 
 }  // namespace
 }  // namespace psychotype::plain_testing

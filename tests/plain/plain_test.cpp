@@ -243,7 +243,8 @@ TEST(PlainOption, RunsPlainModeAndHelpAndVersionNeedNoTerminal) {
     const Finished help = runWithInput({"--help"}, "");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_TRUE(help.out.starts_with("Использование: psychotype [--plain] [--lang ru|en]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Использование: psychotype [--plain] [--lang ru|en]\n"))
+        << help.out;
     for (const char* word : {"--plain", "--help", "--version", "Код возврата", "TERM"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }

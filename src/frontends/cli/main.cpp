@@ -15,7 +15,6 @@
 #include "console/screen_console.hpp"
 #include "dialog/dialog.hpp"
 #include "frontends/cli/options.hpp"
-#include "frontends/cli/usage_text.hpp"
 #include "frontends/locale/message_language.hpp"
 #include "frontends/locale/terminal_encoding.hpp"
 #include "frontends/plain/plain_mode.hpp"
@@ -27,11 +26,11 @@
 
 namespace {
 
+using psychotype::CommandLineTexts;
 using psychotype::Edition;
 using psychotype::Language;
 using psychotype::Text;
 using psychotype::cli::Command;
-using psychotype::cli::CommandLineTexts;
 using psychotype::console::ProgramEnd;
 using psychotype::locale::TerminalEncoding;
 
@@ -113,7 +112,7 @@ int runTest(const TerminalEncoding& encoding, bool plainRequested, Language lang
 
 int run(const psychotype::cli::Options& options, Language language,
         const TerminalEncoding& encoding) {
-    const CommandLineTexts& texts = psychotype::cli::commandLineTextsFor(language);
+    const CommandLineTexts& texts = psychotype::editionOf(language).commandLine;
     switch (options.command) {
         case Command::ShowHelp:
             return showUsage(encoding, texts);
@@ -149,11 +148,10 @@ int main(int argc, char** argv) {
         return run(options, language, encoding);
     } catch (const std::exception& error) {
         // The terminal was restored while the exception left run().
-        complain(encoding, psychotype::cli::commandLineTextsFor(language).internalError,
-                 error.what());
+        complain(encoding, psychotype::editionOf(language).commandLine.internalError, error.what());
         return kStatusFailed;
     } catch (...) {
-        complain(encoding, psychotype::cli::commandLineTextsFor(language).internalError);
+        complain(encoding, psychotype::editionOf(language).commandLine.internalError);
         return kStatusFailed;
     }
 }
