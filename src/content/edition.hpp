@@ -1,8 +1,7 @@
 #pragma once
-// One edition of the test: every text the dialog shows, in one language,
-// and the command line's texts around it. The dialog receives an edition
-// and names no text of its own; each language's folder under content/
-// gives one.
+// One edition of the test: every text the dialog shows, in one language.
+// The dialog receives an edition and names no text of its own; each
+// language's folder under content/ gives one.
 
 #include "content/psychotype.hpp"
 #include "content/questions.hpp"
@@ -31,16 +30,6 @@ struct ResultTexts {
     Text leadIn;      // the row before the formula line
 };
 
-// The command line's texts: --help and the messages on standard error.
-struct CommandLineTexts {
-    Lines usage;           // --help
-    Text unknownArgument;  // before the refused argument
-    Text unknownLanguage;  // before the refused value of --lang
-    Text seeHelp;          // after either
-    Text streamFailure;    // a failed read or write
-    Text internalError;
-};
-
 struct Edition {
     OpeningTexts opening;
     QuestionTexts questions;
@@ -48,7 +37,6 @@ struct Edition {
     ResultTexts results;
     PsychotypeTable psychotypes;
     Text exitPrompt;  // the exit confirmation; each final prompt ends in the same words
-    CommandLineTexts commandLine;  // not the dialog's: the program's around it
 };
 
 }  // namespace psychotype

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontends/cli/options.hpp"
+#include "frontends/cli/usage_text.hpp"
 
 namespace psychotype::locale {
 namespace {
@@ -86,8 +87,27 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--lang="}, cli::Command::RefuseLanguage, ""},
                       RefusedCase{{"--help", "--lang", "xx"}, cli::Command::RefuseLanguage, "xx"},
                       RefusedCase{{"--lang", "--help"}, cli::Command::RefuseLanguage, "--help"},
-                      RefusedCase{
-                          {"--language", "en"}, cli::Command::RefuseArgument, "--language"}));
+                      RefusedCase{{"--", "--lang", "en"}, cli::Command::RefuseOperand, "--lang"},
+                      RefusedCase{{"--language", "en"}, cli::Command::RefuseOption, "--language"}));
+
+// Every English text of the command line is printable ASCII, like the
+// English edition itself.
+TEST(EnglishCommandLine, TextsAreAsciiOnly) {
+    const cli::CommandLineTexts& texts = cli::commandLineTexts(Language::English);
+    std::vector<Text> all(texts.usage.begin(), texts.usage.end());
+    all.insert(all.end(),
+               {texts.unknownOption, texts.unexpectedOperand, texts.unknownLanguage, texts.seeHelp,
+                texts.internalError, texts.readFailure, texts.writeFailure, texts.waitFailure,
+                texts.noSpace, texts.deviceError, texts.quotaExceeded, texts.fileTooLarge,
+                texts.streamClosed, texts.noPermission, texts.streamUnsuitable, texts.deviceGone,
+                texts.systemError});
+    for (Text text : all) {
+        for (char ch : text) {
+            const auto byte = static_cast<unsigned char>(ch);
+            EXPECT_TRUE(byte >= 0x20 && byte < 0x7F) << "\"" << text << "\"";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace psychotype::locale

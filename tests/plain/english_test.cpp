@@ -112,9 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EnglishCommandLine, HelpAndRefusalsAreEnglish) {
     const Finished help = runWithInput({"--lang", "en", "--help"}, "");
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: psychotype [--plain] [--lang ru|en]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Usage: psychotype [--plain] [--lang ru|en] [--]\n"))
+        << help.out;
     EXPECT_EQ(firstCyrillicByte(help.out), std::nullopt) << help.out;
-    for (const char* word : {"--plain", "--lang", "--help", "--version", "Exit status", "TERM"}) {
+    for (const char* word : {"--plain", "--lang", "--help", "--version", "Exit status:", "TERM"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
 

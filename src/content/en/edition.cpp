@@ -4,7 +4,6 @@
 #include "content/en/dialog_texts.hpp"
 #include "content/en/psychotype_table.hpp"
 #include "content/en/statements.hpp"
-#include "content/en/usage_text.hpp"
 
 namespace psychotype::en {
 
@@ -30,15 +29,6 @@ constexpr Edition kEdition{
         },
     .psychotypes = kPsychotypeTable,
     .exitPrompt = texts::kExitPrompt,
-    .commandLine =
-        {
-            .usage = cli::kUsageLines,
-            .unknownArgument = cli::kUnknownArgument,
-            .unknownLanguage = cli::kUnknownLanguage,
-            .seeHelp = cli::kSeeHelp,
-            .streamFailure = cli::kStreamFailure,
-            .internalError = cli::kInternalError,
-        },
 };
 
 static_assert(statementsAreNumbered(kEdition.statements));

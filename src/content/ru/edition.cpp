@@ -4,7 +4,6 @@
 #include "content/ru/dialog_texts.hpp"
 #include "content/ru/psychotype_table.hpp"
 #include "content/ru/statements.hpp"
-#include "content/ru/usage_text.hpp"
 
 namespace psychotype::ru {
 
@@ -30,15 +29,6 @@ constexpr Edition kEdition{
         },
     .psychotypes = kPsychotypeTable,
     .exitPrompt = texts::kExitPrompt,
-    .commandLine =
-        {
-            .usage = cli::kUsageLines,
-            .unknownArgument = cli::kUnknownArgument,
-            .unknownLanguage = cli::kUnknownLanguage,
-            .seeHelp = cli::kSeeHelp,
-            .streamFailure = cli::kStreamFailure,
-            .internalError = cli::kInternalError,
-        },
 };
 
 static_assert(statementsAreNumbered(kEdition.statements));

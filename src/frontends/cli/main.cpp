@@ -5,9 +5,12 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "console/screen_console.hpp"
 #include "dialog/dialog.hpp"
 #include "frontends/cli/options.hpp"
+#include "frontends/cli/usage_text.hpp"
 #include "frontends/locale/message_language.hpp"
 #include "frontends/locale/terminal_encoding.hpp"
 #include "frontends/plain/plain_mode.hpp"
@@ -26,11 +30,12 @@
 
 namespace {
 
-using psychotype::CommandLineTexts;
 using psychotype::Edition;
 using psychotype::Language;
+using psychotype::Lines;
 using psychotype::Text;
 using psychotype::cli::Command;
+using psychotype::cli::CommandLineTexts;
 using psychotype::console::ProgramEnd;
 using psychotype::locale::TerminalEncoding;
 
@@ -38,38 +43,56 @@ constexpr int kStatusDone = 0;
 constexpr int kStatusFailed = 1;
 constexpr int kStatusBadArgument = 2;
 
-// Writes everything; false if the stream failed.
-bool writeAll(std::FILE* stream, const std::string& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
-           std::fflush(stream) == 0;
+// Writes everything; the errno of the failure if the stream failed.
+std::optional<int> writeAll(std::FILE* stream, const std::string& bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+        std::fflush(stream) == 0) {
+        return std::nullopt;
+    }
+    return errno;
 }
 
-// "psychotype: <message>[: <detail>]" on standard error, the message in the
-// locale's encoding and the detail as it stands.
-void complain(const TerminalEncoding& encoding, Text message, std::string_view detail = {}) {
-    std::string line = "psychotype: " + psychotype::encodeText(message, encoding.output);
-    if (!detail.empty()) line.append(": ").append(detail);
-    writeAll(stderr, line + "\n");
+// One line "psychotype: <message>" on standard error. The message is a code
+// page 866 text and goes out through the locale's tables like every other
+// text, so that it cannot hold a byte a terminal would act on.
+void complain(const TerminalEncoding& encoding, const std::string& message) {
+    writeAll(stderr, "psychotype: " + psychotype::encodeText(message, encoding.lines) + "\n");
+}
+
+std::string failureMessage(Text failure, int error, const CommandLineTexts& texts) {
+    return std::string(failure) + ": " + psychotype::cli::errorDescription(error, texts);
+}
+
+// Code page 866 lines on standard output, each ended by a line feed; a
+// failed write is reported on standard error.
+int showLines(const TerminalEncoding& encoding, const CommandLineTexts& texts,
+              std::initializer_list<Lines> blocks) {
+    std::string bytes;
+    for (const Lines block : blocks) {
+        for (const Text line : block) bytes += psychotype::encodeText(line, encoding.lines) + "\n";
+    }
+    if (const auto error = writeAll(stdout, bytes)) {
+        complain(encoding, failureMessage(texts.writeFailure, *error, texts));
+        return kStatusFailed;
+    }
+    return kStatusDone;
 }
 
 int showUsage(const TerminalEncoding& encoding, const CommandLineTexts& texts) {
-    std::string text;
-    for (const Text line : texts.usage) {
-        text += psychotype::encodeText(line, encoding.output) + "\n";
-    }
-    return writeAll(stdout, text) ? kStatusDone : kStatusFailed;
+    return showLines(encoding, texts, {texts.usage});
 }
 
-int showVersion() {
-    return writeAll(stdout, "psychotype " PSYCHOTYPE_VERSION "\n") ? kStatusDone : kStatusFailed;
+int showVersion(const TerminalEncoding& encoding, const CommandLineTexts& texts) {
+    static constexpr Text kNameAndVersion[] = {"psychotype " PSYCHOTYPE_VERSION};
+    return showLines(encoding, texts, {kNameAndVersion, psychotype::cli::kVersionLines});
 }
 
-// "psychotype: <what> "<argument>"; <see help>" on standard error.
-int refuse(const TerminalEncoding& encoding, Text what, std::string_view argument, Text seeHelp) {
-    const bool utf8 = encoding.name == "UTF-8";
-    writeAll(stderr, "psychotype: " + psychotype::encodeText(what, encoding.output) + " \"" +
-                         psychotype::cli::printableArgument(argument, utf8) + "\"; " +
-                         psychotype::encodeText(seeHelp, encoding.output) + "\n");
+int refuseArgument(const TerminalEncoding& encoding, const CommandLineTexts& texts, Text reason,
+                   std::string_view argument) {
+    complain(encoding, std::string(reason) + " \"" +
+                           psychotype::cli::shownText(argument, encoding.input) + "\"; " +
+                           std::string(texts.seeHelp));
     return kStatusBadArgument;
 }
 
@@ -94,38 +117,43 @@ int runOnTerminal(const TerminalEncoding& encoding, const Edition& edition) {
 
 int runPlain(const TerminalEncoding& encoding, const Edition& edition,
              const CommandLineTexts& texts) {
-    const auto failure =
-        psychotype::plain::runPlainDialog(encoding.output, encoding.input, edition);
+    using Call = psychotype::plain::StreamFailure::Call;
+    const auto failure = psychotype::plain::runPlainDialog(encoding.lines, encoding.input, edition);
     if (!failure) return kStatusDone;
-    complain(encoding, texts.streamFailure, *failure);
+    const Text what = failure->call == Call::Read    ? texts.readFailure
+                      : failure->call == Call::Write ? texts.writeFailure
+                                                     : texts.waitFailure;
+    complain(encoding, failureMessage(what, failure->error, texts));
     return kStatusFailed;
 }
 
-int runTest(const TerminalEncoding& encoding, bool plainRequested, Language language,
-            const CommandLineTexts& texts) {
+int runTest(const TerminalEncoding& encoding, bool plainRequested, Language language) {
     const bool plain =
         psychotype::cli::choosesPlainMode(plainRequested, ::isatty(STDIN_FILENO) != 0,
                                           ::isatty(STDOUT_FILENO) != 0, std::getenv("TERM"));
     const Edition& edition = psychotype::editionOf(language);
-    return plain ? runPlain(encoding, edition, texts) : runOnTerminal(encoding, edition);
+    return plain ? runPlain(encoding, edition, psychotype::cli::commandLineTexts(language))
+                 : runOnTerminal(encoding, edition);
 }
 
 int run(const psychotype::cli::Options& options, Language language,
         const TerminalEncoding& encoding) {
-    const CommandLineTexts& texts = psychotype::editionOf(language).commandLine;
+    const CommandLineTexts& texts = psychotype::cli::commandLineTexts(language);
     switch (options.command) {
         case Command::ShowHelp:
             return showUsage(encoding, texts);
         case Command::ShowVersion:
-            return showVersion();
-        case Command::RefuseArgument:
-            return refuse(encoding, texts.unknownArgument, options.badArgument, texts.seeHelp);
+            return showVersion(encoding, texts);
+        case Command::RefuseOption:
+            return refuseArgument(encoding, texts, texts.unknownOption, options.badArgument);
+        case Command::RefuseOperand:
+            return refuseArgument(encoding, texts, texts.unexpectedOperand, options.badArgument);
         case Command::RefuseLanguage:
-            return refuse(encoding, texts.unknownLanguage, options.badArgument, texts.seeHelp);
+            return refuseArgument(encoding, texts, texts.unknownLanguage, options.badArgument);
         case Command::RunTest:
             break;
     }
-    return runTest(encoding, options.plain, language, texts);
+    return runTest(encoding, options.plain, language);
 }
 
 psychotype::locale::MessageVariables messageVariablesOfEnvironment() {
@@ -148,10 +176,12 @@ int main(int argc, char** argv) {
         return run(options, language, encoding);
     } catch (const std::exception& error) {
         // The terminal was restored while the exception left run().
-        complain(encoding, psychotype::editionOf(language).commandLine.internalError, error.what());
+        const Text internalError = psychotype::cli::commandLineTexts(language).internalError;
+        complain(encoding,
+                 std::string(internalError) + ": " + psychotype::cli::shownText(error.what(), {}));
         return kStatusFailed;
     } catch (...) {
-        complain(encoding, psychotype::editionOf(language).commandLine.internalError);
+        complain(encoding, std::string(psychotype::cli::commandLineTexts(language).internalError));
         return kStatusFailed;
     }
 }

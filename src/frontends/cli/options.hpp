@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "content/editions.hpp"
+#include "text/input_decoding.hpp"
 
 namespace psychotype::cli {
 
@@ -15,7 +16,8 @@ enum class Command {
     RunTest,
     ShowHelp,
     ShowVersion,
-    RefuseArgument,  // an argument that is not an option of the program
+    RefuseOption,    // an argument that looks like an option the program does not have
+    RefuseOperand,   // any other argument: the program takes none
     RefuseLanguage,  // --lang without a language the program has
 };
 
@@ -23,13 +25,17 @@ struct Options {
     Command command = Command::RunTest;
     bool plain = false;                // --plain
     std::optional<Language> language;  // --lang ru or --lang en (also --lang=en)
-    std::string badArgument;           // the first unknown argument, or the value --lang refused
+    std::string badArgument;           // the first refused argument, or the value --lang refused
 };
 
-// The arguments after the program's name. An unknown argument anywhere
-// refuses the whole command line, and so does --lang with no value or one
-// that names no edition; otherwise --help wins over --version, and
-// --version over running the test. The last --lang counts.
+// The arguments after the program's name, in the manner of POSIX: "--"
+// ends the options, an argument that begins with '-' (other than "-" alone)
+// before it is an option, and every other argument is an operand, which this
+// program does not take. A refused argument anywhere refuses the whole
+// command line; otherwise -h (--help) wins over -V (--version), and -V over
+// running the test. --lang takes the next argument as its value (or the
+// one after "="); a value that names no edition, or none, refuses the
+// command line. The last --lang counts.
 Options parseOptions(std::span<const std::string_view> arguments);
 
 // Plain mode when asked for, when input or output is not a terminal, or
@@ -38,9 +44,16 @@ Options parseOptions(std::span<const std::string_view> arguments);
 bool choosesPlainMode(bool plainRequested, bool inputIsTerminal, bool outputIsTerminal,
                       const char* term);
 
-// An argument as it can be shown in a message: control characters, and in
-// UTF-8 the C1 controls, become '?', so that no argument can send a
-// terminal commands.
-std::string printableArgument(std::string_view argument, bool utf8);
+// Bytes from outside the program (an argument, a library's message) as a
+// code page 866 text that can be shown like any other: decoded in the
+// locale's encoding, control characters as their codes (they are shown as
+// their PC glyphs), and every character the code page lacks as '?'.
+std::string shownText(std::string_view bytes, const InputEncoding& encoding);
+
+struct CommandLineTexts;
+
+// What an errno means, in the words of the program's messages in one
+// language, as a code page 866 text.
+std::string errorDescription(int error, const CommandLineTexts& texts);
 
 }  // namespace psychotype::cli

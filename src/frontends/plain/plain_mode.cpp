@@ -19,8 +19,8 @@ void startConsole(console::LineConsole& console) {
 
 }  // namespace
 
-std::optional<std::string> runPlainDialog(const CellEncoding& output, const InputEncoding& input,
-                                          const Edition& edition) {
+std::optional<StreamFailure> runPlainDialog(const CellEncoding& output, const InputEncoding& input,
+                                            const Edition& edition) {
     console::resetBreakRequest();
     const BreakSignals signals;
     StandardStreams streams;

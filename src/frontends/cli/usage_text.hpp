@@ -1,0 +1,190 @@
+#pragma once
+// The text of --help and --version and the messages of the command line,
+// in Russian and in English, each line as printed; they go out in the
+// locale's encoding like every other text.
+
+#include "content/editions.hpp"
+#include "text/text.hpp"
+
+namespace psychotype::cli {
+
+inline constexpr Text kUsageLines[] = {
+    "Использование: psychotype [--plain] [--lang ru|en] [--]"_cp866,
+    "               psychotype -h | --help | -V | --version"_cp866,
+    ""_cp866,
+    "Психотип - тест на тип характера. Он задаёт четыре вопроса, в каждом - два"_cp866,
+    "пронумерованных описания поведения; в ответ вводится номер того, что"_cp866,
+    "подходит больше. По ответам программа определяет один из шестнадцати"_cp866,
+    "психотипов и показывает его описание."_cp866,
+    ""_cp866,
+    "Параметры:"_cp866,
+    "  --plain        построчный режим: те же вопросы и ответы потоком строк"_cp866,
+    "  --lang ru|en   язык теста: русский или английский; без параметра - язык"_cp866,
+    "                 локали (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), иначе русский"_cp866,
+    "  -h, --help     показать эту справку и выйти"_cp866,
+    "  -V, --version  показать версию и выйти"_cp866,
+    "  --             конец параметров (других аргументов программа не принимает)"_cp866,
+    ""_cp866,
+    "Ответы (каждый завершается Enter):"_cp866,
+    "  Enter      дальше                 1 - 8    номер описания"_cp866,
+    "  q          выйти                  r        на экран назад"_cp866,
+    "  h          назначения кнопок      y, n     ответ на \"Выйти y/n\""_cp866,
+    "  На экране Backspace и стрелка влево стирают символ, Esc - всю строку."_cp866,
+    "  Работу сразу прекращает клавиша завершения (quit, обычно Ctrl+\\), а в"_cp866,
+    "  построчном режиме - и Ctrl+C."_cp866,
+    ""_cp866,
+    "Режимы:"_cp866,
+    "  В терминале программа рисует экран 80x25 (нужно не меньше 80x24)."_cp866,
+    "  Построчный режим включается сам, если ввод или вывод - не терминал или"_cp866,
+    "  TERM не задана или равна dumb: тогда ответы читаются по строке, а вывод"_cp866,
+    "  не содержит управляющих последовательностей, например:"_cp866,
+    "    printf '\\n1\\n4\\n5\\n8\\n\\ny\\n' | psychotype > протокол.txt"_cp866,
+    "  Кодировка терминала берётся из локали (LC_ALL, LC_CTYPE, LANG): UTF-8,"_cp866,
+    "  KOI8-R, KOI8-U, CP1251, CP866 или ISO-8859-5; в локали C - UTF-8; в"_cp866,
+    "  кодировках без кириллицы текст пишется латиницей (как в загранпаспорте,"_cp866,
+    "  а на экране - по букве на букву, ГОСТ 7.79-2000, система А)."_cp866,
+    ""_cp866,
+    "Коды завершения:"_cp866,
+    "  0  тест завершён: ответом y, концом ввода или сигналом"_cp866,
+    "  1  внутренняя ошибка или ошибка чтения или записи"_cp866,
+    "  2  неизвестный или лишний параметр командной строки или неизвестный язык"_cp866,
+};
+
+// After "psychotype <version>", as GNU programs print them.
+inline constexpr Text kVersionLines[] = {
+    "Copyright (C) 2026 the psychotype developers"_cp866,
+    "License MIT: <https://opensource.org/licenses/MIT>"_cp866,
+    "This is free software: you are free to change and redistribute it."_cp866,
+    "There is NO WARRANTY, to the extent permitted by law."_cp866,
+};
+
+inline constexpr Text kUnknownOption = "неизвестный параметр"_cp866;
+inline constexpr Text kUnexpectedOperand = "лишний параметр"_cp866;
+inline constexpr Text kUnknownLanguage = "неизвестный язык"_cp866;
+inline constexpr Text kSeeHelp = "справка: psychotype --help"_cp866;
+inline constexpr Text kInternalError = "внутренняя ошибка"_cp866;
+
+// A failed read or write, and what the system said about it.
+inline constexpr Text kReadFailure = "ошибка чтения"_cp866;
+inline constexpr Text kWriteFailure = "ошибка записи"_cp866;
+inline constexpr Text kWaitFailure = "ошибка ожидания ввода-вывода"_cp866;
+inline constexpr Text kNoSpace = "нет места на устройстве"_cp866;
+inline constexpr Text kDeviceError = "ошибка устройства"_cp866;
+inline constexpr Text kQuotaExceeded = "превышена дисковая квота"_cp866;
+inline constexpr Text kFileTooLarge = "файл слишком велик"_cp866;
+inline constexpr Text kStreamClosed = "поток закрыт"_cp866;
+inline constexpr Text kNoPermission = "нет доступа"_cp866;
+inline constexpr Text kStreamUnsuitable = "поток для этого не годится"_cp866;
+inline constexpr Text kDeviceGone = "устройство недоступно"_cp866;
+inline constexpr Text kSystemError = "системная ошибка"_cp866;
+
+// Every text of the command line in one language.
+struct CommandLineTexts {
+    Lines usage;
+    Text unknownOption;
+    Text unexpectedOperand;
+    Text unknownLanguage;
+    Text seeHelp;
+    Text internalError;
+    Text readFailure;
+    Text writeFailure;
+    Text waitFailure;
+    Text noSpace;
+    Text deviceError;
+    Text quotaExceeded;
+    Text fileTooLarge;
+    Text streamClosed;
+    Text noPermission;
+    Text streamUnsuitable;
+    Text deviceGone;
+    Text systemError;
+};
+
+inline constexpr CommandLineTexts kRussianTexts{
+    .usage = kUsageLines,
+    .unknownOption = kUnknownOption,
+    .unexpectedOperand = kUnexpectedOperand,
+    .unknownLanguage = kUnknownLanguage,
+    .seeHelp = kSeeHelp,
+    .internalError = kInternalError,
+    .readFailure = kReadFailure,
+    .writeFailure = kWriteFailure,
+    .waitFailure = kWaitFailure,
+    .noSpace = kNoSpace,
+    .deviceError = kDeviceError,
+    .quotaExceeded = kQuotaExceeded,
+    .fileTooLarge = kFileTooLarge,
+    .streamClosed = kStreamClosed,
+    .noPermission = kNoPermission,
+    .streamUnsuitable = kStreamUnsuitable,
+    .deviceGone = kDeviceGone,
+    .systemError = kSystemError,
+};
+
+inline constexpr Text kEnglishUsageLines[] = {
+    "Usage: psychotype [--plain] [--lang ru|en] [--]"_cp866,
+    "       psychotype -h | --help | -V | --version"_cp866,
+    ""_cp866,
+    "Psychotype is a personality-type test. It asks four questions, each with two"_cp866,
+    "numbered descriptions of behaviour; you answer with the number of the one"_cp866,
+    "that fits you better. From your answers the program finds one of sixteen"_cp866,
+    "psychotypes and shows its description."_cp866,
+    ""_cp866,
+    "Options:"_cp866,
+    "  --plain        plain mode: the same questions and answers as lines of text"_cp866,
+    "  --lang ru|en   the test's language, Russian or English; without it, the"_cp866,
+    "                 locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Russian"_cp866,
+    "  -h, --help     show this help and exit"_cp866,
+    "  -V, --version  show the version and exit"_cp866,
+    "  --             end of the options (the program takes no other arguments)"_cp866,
+    ""_cp866,
+    "Answers (each ended by Enter):"_cp866,
+    "  Enter      go on                  1 - 8    the number of a description"_cp866,
+    "  q          quit                   r        back one screen"_cp866,
+    "  h          key help               y, n     the answer to \"Quit y/n\""_cp866,
+    "  On the screen Backspace and the Left arrow erase a character, Esc the line."_cp866,
+    "  The quit key (usually Ctrl+\\) ends the program at once, and in plain mode"_cp866,
+    "  so does Ctrl+C."_cp866,
+    ""_cp866,
+    "Modes:"_cp866,
+    "  On a terminal the program draws an 80x25 screen (it needs at least 80x24)."_cp866,
+    "  Plain mode starts by itself when input or output is not a terminal, or"_cp866,
+    "  when TERM is unset or dumb: answers are then read a line at a time, and"_cp866,
+    "  the output holds no control sequences, for example:"_cp866,
+    "    printf '\\n1\\n4\\n5\\n8\\n\\ny\\n' | psychotype --lang en > transcript.txt"_cp866,
+    "  The terminal's encoding comes from the locale (LC_ALL, LC_CTYPE, LANG):"_cp866,
+    "  UTF-8, KOI8-R, KOI8-U, CP1251, CP866 or ISO-8859-5; UTF-8 in the C locale."_cp866,
+    ""_cp866,
+    "Exit status:"_cp866,
+    "  0  the test has ended: with the answer y, the end of input or a signal"_cp866,
+    "  1  an internal error, or a read or write that failed"_cp866,
+    "  2  an unknown or extra command-line argument, or an unknown language"_cp866,
+};
+
+inline constexpr CommandLineTexts kEnglishTexts{
+    .usage = kEnglishUsageLines,
+    .unknownOption = "unknown option"_cp866,
+    .unexpectedOperand = "unexpected argument"_cp866,
+    .unknownLanguage = "unknown language"_cp866,
+    .seeHelp = "see psychotype --help"_cp866,
+    .internalError = "internal error"_cp866,
+    .readFailure = "read error"_cp866,
+    .writeFailure = "write error"_cp866,
+    .waitFailure = "error waiting for input or output"_cp866,
+    .noSpace = "no space left on device"_cp866,
+    .deviceError = "device error"_cp866,
+    .quotaExceeded = "disk quota exceeded"_cp866,
+    .fileTooLarge = "file too large"_cp866,
+    .streamClosed = "stream closed"_cp866,
+    .noPermission = "permission denied"_cp866,
+    .streamUnsuitable = "stream unsuitable for this"_cp866,
+    .deviceGone = "device not available"_cp866,
+    .systemError = "system error"_cp866,
+};
+
+// The command line's texts in a language.
+constexpr const CommandLineTexts& commandLineTexts(Language language) {
+    return language == Language::English ? kEnglishTexts : kRussianTexts;
+}
+
+}  // namespace psychotype::cli
