@@ -10,9 +10,9 @@
 
 namespace psychotype::plain {
 
-// Runs the whole dialog in an edition; answers are echoed when standard input is not a
-// terminal. Returns what went wrong with the streams, if anything did: the
-// run ends as at the end of input then.
+// Runs the whole dialog in an edition; answers are echoed when standard
+// input is not a terminal. Returns what went wrong with the streams, if
+// anything did: the run ends as at the end of input then.
 std::optional<StreamFailure> runPlainDialog(const CellEncoding& output, const InputEncoding& input,
                                             const Edition& edition);
 
