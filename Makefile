@@ -71,10 +71,9 @@ install:
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/uninstall.cmake
 
+# dpkg-buildpackage on a copy of the tracked files; the .deb lands in BUILD.
 package:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j $(JOBS)
-	cmake --build $(BUILD) --target package
+	scripts/build-package.sh $(BUILD) $(JOBS)
 
 # Fails when a tracked C++ file differs from what clang-format makes of it,
 # and when there is no git checkout to say which files are tracked.

@@ -23,6 +23,7 @@ mirror=${mirror:-http://deb.debian.org/debian}
 mirror=${mirror%/}
 
 root=$(mktemp -d /var/tmp/psychotype-fresh.XXXXXX)
+chmod 0755 "$root"
 mounted=()
 cleanup() {
     local i
