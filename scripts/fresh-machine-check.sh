@@ -57,6 +57,13 @@ deb $mirror bookworm-updates main
 deb ${mirror%/debian}/debian-security bookworm-security main
 SOURCES
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The certificate authorities this machine's network adds (a proxy on the
+# way to the npm registry, for one): a machine on this network has them too.
+# ca-certificates takes them in when make test installs it.
+if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+fi
 cp /etc/hosts "$root/etc/hosts"
 
 mount_in -t proc proc "$root/proc"

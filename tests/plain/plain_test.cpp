@@ -26,9 +26,9 @@ namespace {
 const std::filesystem::path kGolden = PSYCHOTYPE_GOLDEN;
 
 // The answers of a complete pass: Enter at the intro, statements 1, 4, 5
-// and 8, Enter on the first half of the result page and at its last
-// prompt, then "y" at "Выйти y/n".
-const std::string kCompletePass = "\n1\n4\n5\n8\n\n\ny\n";
+// and 8, Enter on the first half of the result page, then "y" at the
+// "Выйти y/n" that ends its second half.
+const std::string kCompletePass = "\n1\n4\n5\n8\n\ny\n";
 
 // A byte a terminal could act on: a control byte other than the line end,
 // DEL, or a C1 control in UTF-8.
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlainLineEnds, CrLfAndAMissingLastLineEndGiveTheSameTranscript) {
     const std::string expected = golden("complete_pass");
     EXPECT_EQ(runWithInput({}, withCrLf(kCompletePass)).out, expected);
-    EXPECT_EQ(runWithInput({}, "\r\n1\n4\r\n5\n8\r\n\n\ny").out, expected);
+    EXPECT_EQ(runWithInput({}, "\r\n1\n4\r\n5\n8\r\n\ny").out, expected);
 }
 
 // The end of input at a prompt ends the program there: the transcript is
