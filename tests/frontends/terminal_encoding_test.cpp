@@ -72,8 +72,8 @@ TEST_P(SingleByteTables, ShowEveryByteAsOnePrintableCharacterAndReadLettersBack)
 
 INSTANTIATE_TEST_SUITE_P(Charsets, SingleByteTables,
                          ::testing::Values("KOI8-R", "KOI8-U", "CP1251", "CP866", "ISO-8859-5"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& instance) {
+                             std::string name = instance.param;
                              for (char& ch : name) ch = ch == '-' ? '_' : ch;
                              return name;
                          });

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // page: each shown as one glyph, none sent as a control byte.
                       TranscriptCase{"invalid_utf8",
                                      "\xFF\xC3(q\x80\n\a\x1B[2J\t\x7F\xF0\x9F\x98\x80\x01\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(PlainLineEnds, CrLfAndAMissingLastLineEndGiveTheSameTranscript) {
     const std::string expected = golden("complete_pass");
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"ResultPageFirstHalf", "\n1\n4\n5\n8\n", "complete_pass"},
                       EndCase{"ResultPageLastPrompt", "\n1\n4\n5\n8\n\n", "complete_pass"},
                       EndCase{"ExitConfirmation", "q\n", "leave_and_restart"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // A pipe the test holds both ends of.
 struct Pipe {
@@ -179,7 +179,9 @@ TEST_P(PlainSignal, AtAPromptEndsQuietlyWithZero) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, PlainSignal,
                          ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const auto& instance) {
+                             return std::string(sigabbrev_np(instance.param));
+                         });
 
 // The program answering endless empty lines, which repaint the screens over
 // and over, into a pipe the test holds both ends of.
