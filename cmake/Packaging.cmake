@@ -76,9 +76,17 @@ if(PSYCHOTYPE_TESTS)
   set(PACKAGE_TESTS ${CMAKE_SOURCE_DIR}/tests/package)
   add_test(NAME manual_pages_render_without_warnings
     COMMAND ${PACKAGE_TESTS}/check-manual-pages.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+  add_test(NAME exit_statuses_documented_are_returned
+    COMMAND ${PACKAGE_TESTS}/check-exit-statuses.sh $<TARGET_FILE:psychotype>
+            ${CMAKE_SOURCE_DIR}/man/psychotype.1 ${CMAKE_SOURCE_DIR}/man/ru/psychotype.1)
+  set_tests_properties(exit_statuses_documented_are_returned PROPERTIES TIMEOUT 120)
   add_test(NAME make_install_and_uninstall
     COMMAND ${PACKAGE_TESTS}/check-install.sh
             ${CMAKE_SOURCE_DIR} ${PSYCHOTYPE_RELEASE_TREE} ${PROJECT_VERSION})
+  add_test(NAME make_install_under_sudo_leaves_the_build_to_its_user
+    COMMAND ${PACKAGE_TESTS}/check-install-under-sudo.sh ${CMAKE_SOURCE_DIR} 4)
+  set_tests_properties(make_install_under_sudo_leaves_the_build_to_its_user
+    PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
   # Both build the whole package with dpkg-buildpackage, each in build
   # directories of its own.
   add_test(NAME make_package_passes_lintian_and_autopkgtest
