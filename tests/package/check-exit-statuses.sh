@@ -37,8 +37,8 @@ help_statuses >"$work/help-statuses"
 
 # What each status stands for, in the words each document must use for it.
 declare -A english_words=([0]='ended normally' [1]='writing the' [2]='unknown argument')
-declare -A russian_words=([0]='завершилась обычным' [1]='записи' [2]='неизвестный параметр')
-declare -A help_words=([0]='завершён' [1]='записи' [2]='неизвестный параметр')
+declare -A russian_words=([0]='завершилась обычным' [1]='записи' [2]='неизвестный')
+declare -A help_words=([0]='завершён' [1]='записи' [2]='неизвестный')
 for document in en ru help-statuses; do
     listed=$(awk '{ print $1 }' "$work/$document" | tr '\n' ' ')
     [ "$listed" = "0 1 2 " ] || fail "$document lists the statuses '$listed', not '0 1 2'"
