@@ -5,17 +5,20 @@ if(EMSCRIPTEN)
   return()
 endif()
 
-# The web page in headless Chromium, screen for screen against the native
-# core. The script builds the page (`make web`) and reports the test
-# skipped when emscripten, node or chromium is missing.
+# The web page in headless Chromium and in headless Firefox ESR, screen for
+# screen against the native core, its copied and printed result against the
+# plain-mode transcripts. The script builds the page (`make web`) and
+# reports the test skipped, naming what is missing, when a tool is.
 add_executable(web_expected_screens tests/web/expected_screens.cpp)
 target_link_libraries(web_expected_screens PRIVATE psychotype_core psychotype_test_support)
-add_test(NAME web_page_in_browser
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/web/run-browser-test.sh $<TARGET_FILE:web_expected_screens>)
-set_tests_properties(web_page_in_browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
-foreach(tool emcc node chromium)
+foreach(engine chromium firefox)
+  add_test(NAME web_page_in_${engine}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/web/run-browser-test.sh ${engine} $<TARGET_FILE:web_expected_screens>)
+  set_tests_properties(web_page_in_${engine} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+endforeach()
+foreach(tool emcc node chromium firefox-esr pdftotext)
   find_program(PSYCHOTYPE_HAS_${tool} ${tool})
   if(NOT PSYCHOTYPE_HAS_${tool})
-    message(STATUS "The web page test will be skipped: ${tool} is not installed (bash .ci/run installs it)")
+    message(STATUS "A web page test will be skipped: ${tool} is not installed (bash .ci/run installs it)")
   endif()
 endforeach()
