@@ -13,6 +13,7 @@
 
 #include "content/en/dialog_texts.hpp"
 #include "content/en/edition.hpp"
+#include "content/en/usage_text.hpp"
 #include "content/ru/dialog_texts.hpp"
 #include "russian_edition.hpp"
 
@@ -26,6 +27,7 @@ std::vector<Text> allEnglishTexts() {
     };
     add(en::texts::kIntroLines);
     add(en::texts::kKeyHelpLines);
+    add(en::cli::kUsageLines);
     for (Lines statement : en::kEdition.statements) add(statement);
     for (const Psychotype& row : en::kEdition.psychotypes) {
         add(row.portrait.firstHalf);
@@ -33,11 +35,13 @@ std::vector<Text> allEnglishTexts() {
         texts.insert(texts.end(), {row.pseudonym, row.headerLine, row.formulaLine,
                                    row.continuePrompt, row.portrait.finalPrompt});
     }
-    texts.insert(texts.end(), {en::texts::kIntroPrompt, en::texts::kHelpPrompt,
-                               en::texts::kExitPrompt, en::texts::kQuestionSeparator,
-                               en::texts::kQuestionPrompt, en::texts::kResultBannerLine,
-                               en::texts::kResultStarsLine, en::texts::kResultLeadIn,
-                               en::texts::kTerminalTooSmall, en::texts::kTerminalTooSmallNarrow});
+    texts.insert(
+        texts.end(),
+        {en::texts::kIntroPrompt, en::texts::kHelpPrompt, en::texts::kExitPrompt,
+         en::texts::kQuestionSeparator, en::texts::kQuestionPrompt, en::texts::kResultBannerLine,
+         en::texts::kResultStarsLine, en::texts::kResultLeadIn, en::texts::kTerminalTooSmall,
+         en::texts::kTerminalTooSmallNarrow, en::cli::kUnknownArgument, en::cli::kUnknownLanguage,
+         en::cli::kSeeHelp, en::cli::kStreamFailure, en::cli::kInternalError});
     return texts;
 }
 

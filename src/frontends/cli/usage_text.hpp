@@ -1,9 +1,11 @@
 #pragma once
 // The text of --help and --version and the messages of the command line,
-// in Russian and in English, each line as printed; they go out in the
-// locale's encoding like every other text.
+// each line as printed; they go out in the locale's encoding like every
+// other text. The Russian ones are here, the English help and the first
+// messages come from the English edition's folder.
 
 #include "content/editions.hpp"
+#include "content/en/usage_text.hpp"
 #include "text/text.hpp"
 
 namespace psychotype::cli {
@@ -121,53 +123,13 @@ inline constexpr CommandLineTexts kRussianTexts{
     .systemError = kSystemError,
 };
 
-inline constexpr Text kEnglishUsageLines[] = {
-    "Usage: psychotype [--plain] [--lang ru|en] [--]"_cp866,
-    "       psychotype -h | --help | -V | --version"_cp866,
-    ""_cp866,
-    "Psychotype is a personality-type test. It asks four questions, each with two"_cp866,
-    "numbered descriptions of behaviour; you answer with the number of the one"_cp866,
-    "that fits you better. From your answers the program finds one of sixteen"_cp866,
-    "psychotypes and shows its description."_cp866,
-    ""_cp866,
-    "Options:"_cp866,
-    "  --plain        plain mode: the same questions and answers as lines of text"_cp866,
-    "  --lang ru|en   the test's language, Russian or English; without it, the"_cp866,
-    "                 locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Russian"_cp866,
-    "  -h, --help     show this help and exit"_cp866,
-    "  -V, --version  show the version and exit"_cp866,
-    "  --             end of the options (the program takes no other arguments)"_cp866,
-    ""_cp866,
-    "Answers (each ended by Enter):"_cp866,
-    "  Enter      go on                  1 - 8    the number of a description"_cp866,
-    "  q          quit                   r        back one screen"_cp866,
-    "  h          key help               y, n     the answer to \"Quit y/n\""_cp866,
-    "  On the screen Backspace and the Left arrow erase a character, Esc the line."_cp866,
-    "  The quit key (usually Ctrl+\\) ends the program at once, and in plain mode"_cp866,
-    "  so does Ctrl+C."_cp866,
-    ""_cp866,
-    "Modes:"_cp866,
-    "  On a terminal the program draws an 80x25 screen (it needs at least 80x24)."_cp866,
-    "  Plain mode starts by itself when input or output is not a terminal, or"_cp866,
-    "  when TERM is unset or dumb: answers are then read a line at a time, and"_cp866,
-    "  the output holds no control sequences, for example:"_cp866,
-    "    printf '\\n1\\n4\\n5\\n8\\n\\ny\\n' | psychotype --lang en > transcript.txt"_cp866,
-    "  The terminal's encoding comes from the locale (LC_ALL, LC_CTYPE, LANG):"_cp866,
-    "  UTF-8, KOI8-R, KOI8-U, CP1251, CP866 or ISO-8859-5; UTF-8 in the C locale."_cp866,
-    ""_cp866,
-    "Exit status:"_cp866,
-    "  0  the test has ended: with the answer y, the end of input or a signal"_cp866,
-    "  1  an internal error, or a read or write that failed"_cp866,
-    "  2  an unknown or extra command-line argument, or an unknown language"_cp866,
-};
-
 inline constexpr CommandLineTexts kEnglishTexts{
-    .usage = kEnglishUsageLines,
-    .unknownOption = "unknown option"_cp866,
+    .usage = en::cli::kUsageLines,
+    .unknownOption = en::cli::kUnknownArgument,
     .unexpectedOperand = "unexpected argument"_cp866,
-    .unknownLanguage = "unknown language"_cp866,
-    .seeHelp = "see psychotype --help"_cp866,
-    .internalError = "internal error"_cp866,
+    .unknownLanguage = en::cli::kUnknownLanguage,
+    .seeHelp = en::cli::kSeeHelp,
+    .internalError = en::cli::kInternalError,
     .readFailure = "read error"_cp866,
     .writeFailure = "write error"_cp866,
     .waitFailure = "error waiting for input or output"_cp866,
