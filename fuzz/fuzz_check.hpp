@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "../tests/unit/terminal_model.hpp"
 #include "console/renderer.hpp"
+#include "terminal_model.hpp"
 #include "text/codepage.hpp"
 
 namespace psychotype::fuzzing {

@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheapMove{"ShortTailBlanked", "abcd", false, {"\x1d\x1d  "}, false, "\b\b  "},
         // After the last column only CR or an absolute move is safe.
         CheapMove{"AfterTheLastColumn", std::string(80, 'a'), false, {"b"}, false, "\r\nb"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // Random console work on an 80x24 and an 80x30 terminal: after every
 // render the terminal shows exactly the model.

@@ -19,7 +19,8 @@ void startConsole(console::LineConsole& console) {
 
 }  // namespace
 
-std::optional<std::string> runPlainDialog(const CellEncoding& output, const InputEncoding& input) {
+std::optional<StreamFailure> runPlainDialog(const CellEncoding& output,
+                                            const InputEncoding& input) {
     console::resetBreakRequest();
     const BreakSignals signals;
     StandardStreams streams;

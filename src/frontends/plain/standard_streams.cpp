@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "console/break_request.hpp"
 
@@ -76,7 +75,7 @@ void StandardStreams::flush() {
         } else if (n < 0 && errno == EPIPE) {
             outputGone_ = true;  // the reader has gone; SIGPIPE requested the break
         } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-            fail("write", errno);
+            fail(StreamFailure::Call::Write, errno);
             outputGone_ = true;
         }
     }
@@ -100,7 +99,7 @@ void StandardStreams::readChunk() {
     } else if (n == 0) {
         inputEnded_ = true;
     } else if (errno != EINTR && errno != EAGAIN) {
-        fail("read", errno);
+        fail(StreamFailure::Call::Read, errno);
         inputEnded_ = true;
     }
 }
@@ -124,14 +123,14 @@ bool StandardStreams::waitUntilReady(int fd, short events) {
         ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
         if (ready > 0) return true;  // ready, hung up or failed: the call tells which
         if (ready < 0 && error != EINTR) {
-            fail("poll", error);
+            fail(StreamFailure::Call::Wait, error);
             return false;
         }
     }
 }
 
-void StandardStreams::fail(const char* operation, int error) {
-    if (!failure_) failure_ = std::string(operation) + ": " + std::strerror(error);
+void StandardStreams::fail(StreamFailure::Call call, int error) {
+    if (!failure_) failure_ = StreamFailure{call, error};
 }
 
 }  // namespace psychotype::plain
