@@ -47,6 +47,13 @@ add_custom_target(changelog ALL DEPENDS ${PSYCHOTYPE_CHANGELOG}.gz)
 install(FILES packaging/copyright ${PSYCHOTYPE_CHANGELOG}.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The recipe for offering the test over SSH, for the administrator to run
+# (`bash .../ssh/psychotype-ssh-setup`); nothing of it is enabled by
+# installing.
+install(FILES contrib/ssh/psychotype.conf contrib/ssh/psychotype-ssh-shell
+              contrib/ssh/psychotype-ssh-setup contrib/ssh/psychotype-ssh-remove
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/ssh)
+
 # `make uninstall`: removes what the last `make install` from this build
 # tree put in place, as listed in install_manifest.txt.
 add_custom_target(uninstall

@@ -100,7 +100,7 @@ retry_account_change() {
 # files, Debian's stock sshd_config with the run's host key, the program.
 make_fake_root() {
     local root=$work/root
-    mkdir -p "$root/etc/ssh/sshd_config.d"
+    mkdir -p "$root/etc/ssh/sshd_config.d" "$root/usr/local/lib" "$root/var/lib"
     echo 'root:x:0:0:root:/root:/bin/bash' >"$root/etc/passwd"
     echo 'root:x:0:' >"$root/etc/group"
     echo 'root:*:19000:0:99999:7:::' >"$root/etc/shadow"
