@@ -114,6 +114,9 @@ make_fake_root() {
 start_sshd() {
     local program=$1 guest=false
     [ "${2:-}" = --guest ] && guest=true
+    # A caller may give the account another login shell (the figures
+    # script's, which counts the program's CPU time).
+    local login_shell=${login_shell_override:-}
     cp "$program" "$work/psychotype"
     chmod 755 "$work/psychotype"
     local name=psyt$$
@@ -130,7 +133,7 @@ start_sshd() {
     "$recipe_dir/psychotype-ssh-setup" "${setup_args[@]}" >"$work/setup.log" 2>&1 ||
         { cat "$work/setup.log"; echo "FAIL: psychotype-ssh-setup failed"; exit 1; }
     cp "$work/root/etc/ssh/sshd_config.d/10-psychotype.conf" "$work/sshd_config.d/"
-    shell=$work/root/usr/local/lib/psychotype/psychotype-ssh-shell
+    shell=${login_shell:-$work/root/usr/local/lib/psychotype/psychotype-ssh-shell}
 
     mkdir -p "$work/home/.ssh"
     retry_account_change useradd --system --user-group --no-create-home \
@@ -151,7 +154,7 @@ start_sshd() {
         port=$((20000 + RANDOM % 40000))
         if ! ss -ltnH "sport = :$port" | grep -q .; then
             write_sshd_config
-            /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>>"$work/sshd.log" &
+            ${sshd_launcher:-} /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>>"$work/sshd.log" &
             sshd_pid=$!
             if wait_until 10 server_greets; then break; fi
             kill "$sshd_pid" 2>/dev/null || true
@@ -170,6 +173,8 @@ start_sshd() {
 # are the stricter ones.
 write_sshd_config() {
     {
+        # Settings of a caller's own (the figures script raises MaxStartups).
+        [ -z "${extra_sshd_config:-}" ] || echo "$extra_sshd_config"
         echo "Port $port"
         echo "ListenAddress 127.0.0.1"
         echo "HostKey $work/host_key"
