@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "console/renderer.hpp"
 #include "terminal_model.hpp"
@@ -37,7 +38,12 @@ class CheckedTerminal {
     // screen's cursor, no scrolling region left set between frames.
     void show(const console::Screen& screen, const console::Screen::Changes& changes,
               bool cursorVisible) {
-        apply(renderer_.render(screen, changes, cursorVisible));
+        showBytes(renderer_.render(screen, changes, cursorVisible), screen, cursorVisible);
+    }
+
+    // The same for bytes another renderer made of the screen.
+    void showBytes(std::string_view bytes, const console::Screen& screen, bool cursorVisible) {
+        apply(bytes);
         for (int row = 1; row <= console::kWindowRows && row <= rows_; ++row) {
             if (!rowShows(row, screen)) fault("row " + std::to_string(row) + " differs");
         }
@@ -56,8 +62,10 @@ class CheckedTerminal {
     }
 
     // The terminal as the shell expects it: no region, the cursor visible.
-    void restore() {
-        apply(renderer_.restore());
+    void restore() { restoreBytes(renderer_.restore()); }
+
+    void restoreBytes(std::string_view bytes) {
+        apply(bytes);
         check(!terminal_.scrollRegionSet(), "restore left a scrolling region");
         check(terminal_.cursorVisible(), "restore left the cursor hidden");
     }
@@ -70,7 +78,7 @@ class CheckedTerminal {
     }
 
   private:
-    void apply(const std::string& bytes) {
+    void apply(std::string_view bytes) {
         terminal_.apply(bytes);
         if (!terminal_.fault().empty()) fault("terminal sent " + terminal_.fault());
     }

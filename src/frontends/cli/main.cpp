@@ -15,8 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen_console.hpp"
-#include "dialog/dialog.hpp"
+#include "dialog/run_to_end.hpp"
 #include "frontends/cli/options.hpp"
 #include "frontends/cli/usage_text.hpp"
 #include "frontends/locale/terminal_encoding.hpp"
@@ -32,7 +31,6 @@ namespace {
 using psychotype::Lines;
 using psychotype::Text;
 using psychotype::cli::Command;
-using psychotype::console::ProgramEnd;
 using psychotype::locale::TerminalEncoding;
 
 constexpr int kStatusDone = 0;
@@ -90,23 +88,10 @@ int refuseArgument(const TerminalEncoding& encoding, Text reason, std::string_vi
     return kStatusBadArgument;
 }
 
-// The terminal has been taken over (modes, signals, a cleared break
-// request); a break request made during start-up ends the program before
-// anything is shown.
-void startConsole(psychotype::console::ScreenConsole& console) {
-    console.checkBreak();
-}
-
 int runOnTerminal(const TerminalEncoding& encoding) {
-    psychotype::terminal::Terminal terminal(encoding.output, encoding.input.singleByte);
-    psychotype::console::ScreenConsole console(terminal, terminal);
-    try {
-        startConsole(console);
-        psychotype::dialog::runDialog(console);
-        psychotype::console::endProgram();
-    } catch (const ProgramEnd&) {
-        return kStatusDone;  // the terminal is restored as `terminal` goes out of scope
-    }
+    psychotype::terminal::Terminal terminal;
+    psychotype::dialog::runOnTerminal(terminal, {&encoding.output, encoding.input.singleByte});
+    return kStatusDone;  // the modes are put back as `terminal` goes out of scope
 }
 
 int runPlain(const TerminalEncoding& encoding) {

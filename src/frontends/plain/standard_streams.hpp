@@ -11,6 +11,7 @@
 
 #include "console/line_console.hpp"
 #include "console/line_splitter.hpp"
+#include "frontends/posix/signal_wait.hpp"
 
 namespace psychotype::plain {
 
@@ -25,9 +26,9 @@ struct StreamFailure {
 class BreakSignals {
   public:
     BreakSignals();
-    ~BreakSignals();
-    BreakSignals(const BreakSignals&) = delete;
-    BreakSignals& operator=(const BreakSignals&) = delete;
+
+  private:
+    posix::SignalHandlers handlers_;
 };
 
 class StandardStreams final : public console::LineStream {

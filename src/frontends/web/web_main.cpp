@@ -1,8 +1,8 @@
 // Психотип in a web page: the same dialog over the same screen console, its
-// display and keyboard being the page's terminal widget; or, in the page's
+// byte terminal being the page's terminal widget; or, in the page's
 // reading view, over the line console. The page starts a run with one of
 // the two entry points and is told of its end when the returned promise
-// settles; a run always ends by unwinding, as in the terminal.
+// settles.
 
 #include <emscripten.h>
 
@@ -11,16 +11,14 @@
 
 #include "console/break_request.hpp"
 #include "console/line_console.hpp"
-#include "console/screen_console.hpp"
 #include "content/editions.hpp"
-#include "dialog/dialog.hpp"
+#include "dialog/run_to_end.hpp"
 #include "frontends/web/browser_host.hpp"
 #include "text/cell_encoding.hpp"
 
 namespace {
 
 using psychotype::Psychotype;
-using psychotype::console::ProgramEnd;
 using psychotype::dialog::DialogState;
 
 // A text as UTF-8 for the clipboard: each line through the screen's glyph
@@ -66,17 +64,6 @@ class ResultOffer {
     const Psychotype* offered_ = nullptr;
 };
 
-// Runs the dialog until it ends; returns 0 when it ended by unwinding,
-// which is its only way to end.
-int runToEnd(psychotype::console::Console& console, DialogState& state) {
-    try {
-        psychotype::dialog::runDialog(console, state);
-        psychotype::console::endProgram();
-    } catch (const ProgramEnd&) {
-        return 0;
-    }
-}
-
 }  // namespace
 
 extern "C" {
@@ -86,12 +73,9 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_screen() {
     psychotype::console::resetBreakRequest();
     DialogState state;
     ResultOffer offer(state);
-    psychotype::web::BrowserDisplay display;
-    psychotype::web::BrowserKeyboard keyboard([&offer] { offer.update(); });
-    psychotype::console::ScreenConsole console(display, keyboard);
-    const int status = runToEnd(console, state);
-    display.restore();
-    return status;
+    psychotype::web::BrowserTerminal terminal([&offer] { offer.update(); });
+    psychotype::dialog::runOnTerminal(terminal, {}, state);
+    return 0;
 }
 
 // The test as a stream of lines for the reading view: every answer is
@@ -104,6 +88,7 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_lines() {
     psychotype::console::LineConsoleOptions options;
     options.echoAnswers = true;
     psychotype::console::LineConsole console(stream, options);
-    return runToEnd(console, state);
+    psychotype::dialog::runToEnd(console, state);
+    return 0;
 }
 }
