@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 #include "console/break_request.hpp"
@@ -19,7 +20,13 @@ namespace {
 constexpr int kInput = STDIN_FILENO;
 constexpr int kOutput = STDOUT_FILENO;
 
+// Set with the break request by every ending signal, and never cleared
+// while the streams exist: the dialog's check takes the request, but the
+// last flush on the way out must not wait for a reader either.
+std::atomic<bool> endingSignalArrived{false};
+
 void onBreakSignal(int) {
+    endingSignalArrived.store(true);
     breakRequested.store(true);
 }
 
@@ -29,18 +36,20 @@ const sigset_t& breakSignals() {
 }
 
 bool breakPending() {
-    return breakRequested.load();
+    return breakRequested.load() || endingSignalArrived.load();
 }
 
 }  // namespace
 
 // No SA_RESTART: a signal must end a wait.
-BreakSignals::BreakSignals()
-    : handlers_{{SIGINT, onBreakSignal, 0},
-                {SIGTERM, onBreakSignal, 0},
-                {SIGHUP, onBreakSignal, 0},
-                {SIGQUIT, onBreakSignal, 0},
-                {SIGPIPE, onBreakSignal, 0}} {}
+BreakSignals::BreakSignals() {
+    endingSignalArrived.store(false);
+    handlers_.emplace(std::initializer_list<posix::HandlerSpec>{{SIGINT, onBreakSignal, 0},
+                                                                {SIGTERM, onBreakSignal, 0},
+                                                                {SIGHUP, onBreakSignal, 0},
+                                                                {SIGQUIT, onBreakSignal, 0},
+                                                                {SIGPIPE, onBreakSignal, 0}});
+}
 
 StandardStreams::~StandardStreams() {
     flush();
@@ -107,7 +116,7 @@ bool StandardStreams::waitUntilReady(int fd, short events) {
             case posix::Wait::Ready:
                 return true;  // ready, hung up or failed: the call tells which
             case posix::Wait::Interrupted:
-                if (breakRequested.load()) return false;
+                if (breakPending()) return false;
                 break;
             case posix::Wait::Failed:
                 fail(StreamFailure::Call::Wait, error);

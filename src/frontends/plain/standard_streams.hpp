@@ -28,7 +28,7 @@ class BreakSignals {
     BreakSignals();
 
   private:
-    posix::SignalHandlers handlers_;
+    std::optional<posix::SignalHandlers> handlers_;
 };
 
 class StandardStreams final : public console::LineStream {
