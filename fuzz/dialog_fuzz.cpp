@@ -64,7 +64,8 @@ class TypedBytes final : public psychotype::console::Keyboard {
 class CheckedDisplay final : public psychotype::console::Display {
   public:
     void show(const Screen& screen, const Screen::Changes& changes, bool cursorVisible) override {
-        terminal.show(screen, changes, cursorVisible);
+        // As on a terminal: the frames of a step are drawn when it waits.
+        terminal.show(screen, changes, cursorVisible, false);
         ++shows;
     }
     CheckedTerminal terminal{25};
