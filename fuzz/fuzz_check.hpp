@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
-#include "../tests/unit/terminal_model.hpp"
 #include "console/renderer.hpp"
+#include "terminal_model.hpp"
 #include "text/codepage.hpp"
 
 namespace psychotype::fuzzing {
@@ -39,12 +40,18 @@ class CheckedTerminal {
     // flushed or drawn with the next.
     void show(const console::Screen& screen, const console::Screen::Changes& changes,
               bool cursorVisible, bool flush = true) {
-        const std::string bytes = renderer_.render(screen, changes, cursorVisible);
+        std::string bytes = renderer_.render(screen, changes, cursorVisible);
         if (!cursorVisible) {
             check(bytes.empty(), "a frame with the cursor hidden was not held back");
             if (!flush) return;
+            bytes = renderer_.flush();
         }
-        apply(cursorVisible ? bytes : renderer_.flush());
+        showBytes(bytes, screen, cursorVisible);
+    }
+
+    // The same for bytes another renderer made of the screen.
+    void showBytes(std::string_view bytes, const console::Screen& screen, bool cursorVisible) {
+        apply(bytes);
         for (int row = 1; row <= console::kWindowRows && row <= rows_; ++row) {
             if (!rowShows(row, screen)) fault("row " + std::to_string(row) + " differs");
         }
@@ -63,8 +70,10 @@ class CheckedTerminal {
     }
 
     // The terminal as the shell expects it: no region, the cursor visible.
-    void restore() {
-        apply(renderer_.restore());
+    void restore() { restoreBytes(renderer_.restore()); }
+
+    void restoreBytes(std::string_view bytes) {
+        apply(bytes);
         check(!terminal_.scrollRegionSet(), "restore left a scrolling region");
         check(terminal_.cursorVisible(), "restore left the cursor hidden");
     }
@@ -77,7 +86,7 @@ class CheckedTerminal {
     }
 
   private:
-    void apply(const std::string& bytes) {
+    void apply(std::string_view bytes) {
         terminal_.apply(bytes);
         if (!terminal_.fault().empty()) fault("terminal sent " + terminal_.fault());
     }

@@ -14,7 +14,7 @@ cmake --build "$build" --target psychotype pass_bytes -j "$(nproc 2>/dev/null ||
 if [ -e /usr/include/curses.h ] && pkg-config --exists ncursesw 2>/dev/null; then
     measure="$build/pass_bytes_curses"
     # shellcheck disable=SC2046
-    g++ -std=c++20 -O2 -DPASS_BYTES_NCURSES -Isrc -Itests/unit scripts/pass_bytes.cpp \
+    g++ -std=c++20 -O2 -DPASS_BYTES_NCURSES -Isrc -Itests/support scripts/pass_bytes.cpp \
         -o "$measure" -Wl,--start-group "$build"/libpsychotype_*.a -Wl,--end-group \
         $(pkg-config --libs ncursesw) -lutil
 else

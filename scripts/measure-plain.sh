@@ -14,8 +14,8 @@ runs=${RUNS:-200}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-printf '\n1\n4\n5\n8\n\n\ny\n' > "$work/pass.txt"
-printf '\n1\n4\n5\n8\n\n\ny\n' | "$binary" > "$work/transcript.txt"
+printf '\n1\n4\n5\n8\n\ny\n' > "$work/pass.txt"
+printf '\n1\n4\n5\n8\n\ny\n' | "$binary" > "$work/transcript.txt"
 echo "== A complete pass in plain mode through a pipe ($(wc -c < "$work/transcript.txt") bytes out)"
 # The same pipeline with cat in the program's place, for the cost of the
 # shell and the pipe themselves.

@@ -1,7 +1,8 @@
 // The page's glue between the terminal widget and the program compiled to
 // WebAssembly. Everything the test shows and decides comes from the
-// program; this only carries bytes both ways, starts runs and offers the
-// buttons around them. Nothing is sent anywhere and nothing is stored.
+// program; this only carries bytes both ways, starts runs, sizes the
+// terminal to the window and offers the controls around it. Nothing is
+// sent anywhere and nothing is stored.
 (function () {
   'use strict';
 
@@ -23,32 +24,26 @@
 
   const FONT_FAMILY =
     '"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", Consolas, "Courier New", monospace';
-  const term = new Terminal({
-    cols: 80,
-    rows: 25,
-    scrollback: 0,
-    fontFamily: FONT_FAMILY,
-    fontSize: 16,
-    theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
-    // On a touch screen the answer is typed in the field below, so the
-    // terminal is never focused; its cursor still marks the prompt.
-    cursorInactiveStyle: isTouchScreen ? 'block' : 'outline',
-    allowTransparency: false,
-    drawBoldTextInBrightColors: false,
-  });
+  const COLUMNS = 80;
+  const ROWS = 25;
+  // The text never grows past this, so that browser zoom still makes it
+  // larger until the 80 columns meet the window's edges.
+  const LARGEST_FONT = 26;
+  const SMALLEST_FONT = 4;
+  // Below this an 80-column screen is hard to read: the reading view is
+  // offered above it.
+  const LEGIBLE_FONT = 11;
+  const SIDE_COLUMN = 240; // the controls' column beside the terminal, px
+  const PAGE_PADDING = 8; // both sides together, as in page.css
+  const GAP = 6; // between the page's blocks, as in page.css
 
-  const terminalElement = byId('terminal');
-  const touchForm = byId('touch-input');
-  const touchLine = byId('touch-line');
-  const reader = byId('reader');
-  const readerLog = byId('reader-log');
-  const readerForm = byId('reader-form');
-  const readerLine = byId('reader-line');
-  const readerLabel = byId('reader-label');
-  const readerSwitch = byId('reader-switch');
-  const restartButton = byId('restart');
-  const copyButton = byId('copy-result');
-  const statusLine = byId('status');
+  const ids = (...names) => names.map(byId);
+  const [pageElement, terminalElement, touchForm, touchLine, reader, readerLog, readerForm] = ids(
+    'page', 'terminal', 'touch-input', 'touch-line', 'reader', 'reader-log', 'reader-form');
+  const [readerLine, readerLabel, readerSwitch, restartButton, copyButton, statusLine] = ids(
+    'reader-line', 'reader-label', 'reader-switch', 'restart', 'copy-result', 'status');
+  const [controls, readerOffer, readerOfferButton, printText] = ids(
+    'controls', 'reader-offer', 'reader-offer-button', 'print-text');
 
   // The state of the page, for the person and for tools that watch it.
   const page = {
@@ -62,6 +57,7 @@
     output: [],
     firstScreenAt: null,
     keyPending: false,
+    fontSize: 0,
   };
   window.psychotypePage = page;
 
@@ -130,12 +126,38 @@
     });
   }
 
+  // ---- Output to the widget: what the program writes between two waits
+  // goes to the widget as one write, so a whole screen is parsed at once
+  // and drawn in the next frame.
+
+  let pendingOutput = [];
+
+  function flushOutput() {
+    if (pendingOutput.length === 0) return;
+    const parts = pendingOutput;
+    pendingOutput = [];
+    if (parts.length === 1) {
+      term.write(parts[0]);
+      return;
+    }
+    const all = new Uint8Array(parts.reduce((n, part) => n + part.length, 0));
+    let at = 0;
+    for (const part of parts) {
+      all.set(part, at);
+      at += part.length;
+    }
+    term.write(all);
+  }
+
   // ---- The reading view: lines into the live region, answers from its field.
 
   const lineDecoder = new TextDecoder();
   let openLine = null; // the row being written, until its line end
   let enteredLines = [];
   let enteredLine = null;
+
+  // Rows of stars, dashes and blanks only are decoration, not read aloud.
+  const DECORATION = /^[\s*-]*$/;
 
   function writeReaderText(text) {
     const parts = text.split('\n');
@@ -147,7 +169,10 @@
         readerLog.appendChild(openLine);
       }
       openLine.textContent += part;
-      if (!last) openLine = null;
+      if (!last) {
+        if (DECORATION.test(openLine.textContent)) openLine.setAttribute('aria-hidden', 'true');
+        openLine = null;
+      }
     });
   }
 
@@ -170,9 +195,10 @@
   const host = {
     write(bytes) {
       if (page.recordOutput) page.output.push(bytes);
-      term.write(bytes);
+      pendingOutput.push(bytes);
     },
     waitForInput(deadlineMs) {
+      flushOutput();
       markFirstScreen();
       // A deadline means the decoder holds the start of a key (a lone Esc
       // so far): a tool typing for a person waits until it has passed.
@@ -207,6 +233,8 @@
     },
     offerResult(bytes) {
       page.resultText = new TextDecoder().decode(bytes);
+      printText.textContent = page.resultText;
+      pageElement.classList.add('has-result');
       copyButton.hidden = false;
     },
   };
@@ -223,34 +251,95 @@
     );
   }
 
-  // ---- Font size: 80 columns as wide as the page, 25 rows above the keyboard.
+  // ---- Font size: 80 columns and 25 rows and the controls inside the
+  // window. The layout viewport is what counts: it does not change while
+  // the page is pinch-zoomed, when the soft keyboard opens or when the
+  // focus moves, so none of these re-fits the text. Browser zoom and a
+  // changed window do.
 
-  function availableHeight() {
-    const viewport = window.visualViewport;
-    if (!viewport || document.activeElement !== touchLine) return Infinity;
-    return viewport.height - touchForm.offsetHeight - 16;
+  // The widget's cell for a font size, as it measures it (a character's
+  // advance and the font's line box, rounded to device pixels), from the
+  // font's metrics: no layout is needed to find the size that fits.
+  let metrics = (() => {
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = `100px ${FONT_FAMILY}`;
+    const sample = context.measureText('W'.repeat(32));
+    const height = (sample.fontBoundingBoxAscent || 80) + (sample.fontBoundingBoxDescent || 20);
+    return { width: sample.width / 32 / 100, height: height / 100 };
+  })();
+
+  function screenSize(fontSize) {
+    const dpr = window.devicePixelRatio || 1;
+    const cellHeight = Math.ceil(metrics.height * fontSize * dpr - 1e-6) / dpr;
+    return { width: COLUMNS * metrics.width * fontSize, height: ROWS * cellHeight };
   }
 
-  function fitFont() {
-    const screen = terminalElement.querySelector('.xterm-screen');
-    // A hidden terminal (the reading view) has no size to scale from.
-    if (!screen || screen.offsetWidth === 0 || screen.offsetHeight === 0) return;
-    const width = document.documentElement.clientWidth - 8;
-    const height = availableHeight();
-    let size = term.options.fontSize;
-    // The cell size follows the font size in proportion, so one measured
-    // step gives the size that fits; a second pass corrects for rounding.
-    for (let pass = 0; pass < 3; pass++) {
-      const scale = Math.min(width / screen.offsetWidth, height / screen.offsetHeight);
-      const next = Math.max(4, Math.floor(size * scale * 4) / 4);
-      if (!Number.isFinite(next) || next === size) break;
-      size = next;
-      term.options.fontSize = size;
-    }
-    while (size > 4 && screen.offsetWidth > width) {
+  function largestFitting(width, height) {
+    let size = Math.min(LARGEST_FONT, width / (COLUMNS * metrics.width), height / (ROWS * metrics.height));
+    size = Math.max(SMALLEST_FONT, Math.floor(size * 4) / 4);
+    while (size > SMALLEST_FONT) {
+      const shown = screenSize(size);
+      if (shown.width <= width && shown.height <= height) break;
       size -= 0.25;
-      term.options.fontSize = size;
     }
+    return size;
+  }
+
+  // The space left for the terminal with the controls below it, and with
+  // them beside it; the layout that gives the larger text wins. Below, the
+  // page's padding, gaps and blocks other than the terminal take their
+  // height as they are laid out now.
+  function chooseLayout() {
+    const width = document.documentElement.clientWidth - PAGE_PADDING;
+    const height = document.documentElement.clientHeight;
+    pageElement.classList.remove('side');
+    const around = pageElement.offsetHeight - terminalElement.offsetHeight;
+    const underneath = largestFitting(width, height - around);
+    const beside = largestFitting(width - SIDE_COLUMN - GAP, height - PAGE_PADDING);
+    return beside > underneath ? { size: beside, side: true } : { size: underneath, side: false };
+  }
+
+  let fittedWidth = -1;
+  let fittedHeight = -1;
+
+  function fitFont() {
+    if (page.view !== 'screen') {
+      pageElement.classList.remove('side');
+      return;
+    }
+    fittedWidth = document.documentElement.clientWidth;
+    fittedHeight = document.documentElement.clientHeight;
+    readerOffer.hidden = true;
+    let layout = chooseLayout();
+    if (layout.size < LEGIBLE_FONT) {
+      readerOffer.hidden = false;
+      layout = chooseLayout();
+    }
+    pageElement.classList.toggle('side', layout.side);
+    page.fontSize = layout.size;
+    if (term && term.options.fontSize !== layout.size) term.options.fontSize = layout.size;
+  }
+
+  // Where the browser's line box differs from the font's metrics (a
+  // rounding of its own), the cell the widget really drew corrects them,
+  // on the large side, and the text is fitted again if that changes it.
+  function calibrate() {
+    const screen = terminalElement.querySelector('.xterm-screen');
+    if (!screen || screen.offsetHeight === 0) return;
+    const size = term.options.fontSize;
+    metrics = { width: screen.offsetWidth / COLUMNS / size, height: screen.offsetHeight / ROWS / size };
+    fitFont();
+  }
+
+  // A resize that keeps the width while a text field has the focus is the
+  // soft keyboard: the text stays as it is.
+  function onResize() {
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    if (width === fittedWidth && height === fittedHeight) return;
+    const typing = document.activeElement === touchLine || document.activeElement === readerLine;
+    if (width === fittedWidth && typing && height < fittedHeight) return;
+    fitFont();
   }
 
   // ---- Runs: one at a time; the switch and the button start the next.
@@ -263,6 +352,7 @@
     reader.hidden = view !== 'reader';
     terminalElement.hidden = view !== 'screen';
     touchForm.hidden = view !== 'screen' || !isTouchScreen;
+    if (view !== 'screen') readerOffer.hidden = true;
     fitFont();
   }
 
@@ -272,20 +362,33 @@
     else term.focus();
   }
 
+  // A live region is announced only once it exists: the reading view is
+  // shown, empty, for a moment before the first lines go into it.
+  function afterTheLiveRegionIsShown() {
+    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 100)));
+  }
+
   async function startRun() {
     const view = readerSwitch.checked ? 'reader' : 'screen';
-    setView(view);
     typed = [];
     enteredLines = [];
     enteredLine = null;
     breakPending = false;
     openLine = null;
+    pendingOutput = [];
     readerLog.textContent = '';
+    readerLabel.textContent = 'Ответ:';
     restartButton.hidden = true;
+    copyButton.hidden = true;
+    page.resultText = '';
+    printText.textContent = '';
+    pageElement.classList.remove('has-result');
     statusLine.textContent = '';
+    setView(view);
     page.state = 'running';
     page.runs += 1;
     focusInput();
+    if (view === 'reader') await afterTheLiveRegionIsShown();
     const entry = view === 'reader' ? 'psychotype_run_lines' : 'psychotype_run_screen';
     try {
       const status = await module.ccall(entry, 'number', [], [], { async: true });
@@ -294,6 +397,7 @@
       page.state = 'failed';
       statusLine.textContent = 'Внутренняя ошибка программы: ' + error;
     }
+    flushOutput();
     if (nextView !== null) {
       nextView = null;
       startRun();
@@ -301,7 +405,8 @@
     }
     if (page.state === 'ended') statusLine.textContent = 'Тест окончен.';
     // The focus stays where it was: typing into the ended terminal does
-    // nothing, as it must, instead of pressing a button by surprise.
+    // nothing, as it must, instead of pressing a button by surprise; Tab
+    // goes on to the button that takes the test again.
     restartButton.hidden = false;
   }
 
@@ -309,15 +414,31 @@
     if (page.state === 'ended' || page.state === 'failed') startRun();
   });
 
-  // A run in the other view starts from the beginning: the running one ends
-  // as it does on the break key.
-  readerSwitch.addEventListener('change', () => {
+  // A run in the other view starts from the beginning: after asking, the
+  // running one ends as it does on the break key.
+  function viewSwitched() {
     if (page.state === 'running') {
+      if (!window.confirm('Тест начнётся сначала в другом виде. Переключить?')) {
+        readerSwitch.checked = page.view === 'reader';
+        return;
+      }
       nextView = readerSwitch.checked ? 'reader' : 'screen';
       requestBreak();
     } else if (page.state === 'ended' || page.state === 'failed') {
       startRun();
     }
+  }
+  readerSwitch.addEventListener('change', viewSwitched);
+  // Enter works on the switch as on the buttons beside it.
+  readerSwitch.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    readerSwitch.click();
+  });
+  readerOfferButton.addEventListener('click', () => {
+    if (readerSwitch.checked) return;
+    readerSwitch.checked = true;
+    viewSwitched();
   });
 
   // The clipboard API exists only on secure pages (https, file); on a page
@@ -347,9 +468,45 @@
     }
   });
 
-  // ---- The widget and the touch field.
+  // Before a result the printed page shows the current screen.
+  function preparePrint() {
+    if (page.resultText === '' && page.view === 'screen') printText.textContent = page.rows().join('\n');
+  }
+  window.addEventListener('beforeprint', preparePrint);
+  window.matchMedia('print').addEventListener('change', (query) => {
+    if (query.matches) preparePrint();
+  });
 
+  // ---- The widget, created at the size that fits, so that it measures
+  // its characters once.
+
+  let term = null;
+  fitFont();
+  term = new Terminal({
+    cols: COLUMNS,
+    rows: ROWS,
+    scrollback: 0,
+    fontFamily: FONT_FAMILY,
+    fontSize: page.fontSize,
+    theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
+    // On a touch screen the answer is typed in the field below, so the
+    // terminal is never focused; its cursor still marks the prompt.
+    cursorInactiveStyle: isTouchScreen ? 'block' : 'outline',
+    allowTransparency: false,
+    drawBoldTextInBrightColors: false,
+  });
+  // Tab and Shift+Tab are the page's: they leave the terminal for the
+  // controls, as on any web page; the test's answers never need a Tab.
+  term.attachCustomKeyEventHandler(
+    (event) => !(event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey),
+  );
   term.open(terminalElement);
+  calibrate();
+  term.textarea.setAttribute('aria-label', 'Ответ на вопрос теста');
+  // The widget draws its cursor only once it has had the focus or a key;
+  // on a touch screen it has neither, so it is told the cursor is in use
+  // (switching to the main screen it already shows changes nothing else).
+  term.write('\x1b[?1047l');
   term.onData(typeBytes);
   terminalElement.addEventListener('click', () => focusInput());
 
@@ -359,14 +516,18 @@
     touchLine.value = '';
     touchLine.focus();
   });
-  touchLine.addEventListener('focus', fitFont);
-  touchLine.addEventListener('blur', fitFont);
 
-  window.addEventListener('resize', fitFont);
-  if (window.visualViewport) window.visualViewport.addEventListener('resize', fitFont);
+  window.addEventListener('resize', onResize);
+  // The controls grow when a button appears or a line wraps: the terminal
+  // makes room for them.
+  let controlsHeight = -1;
+  new ResizeObserver(() => {
+    const height = controls.offsetHeight + touchForm.offsetHeight + readerOffer.offsetHeight;
+    if (controlsHeight !== -1 && height !== controlsHeight) fitFont();
+    controlsHeight = height;
+  }).observe(controls);
   setView(readerSwitch.checked ? 'reader' : 'screen');
-  fitFont();
-  if (document.fonts) document.fonts.ready.then(fitFont);
+  if (document.fonts) document.fonts.ready.then(calibrate);
 
   page.rows = () => {
     const buffer = term.buffer.active;

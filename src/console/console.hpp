@@ -23,10 +23,13 @@ class Console {
     virtual void printLine(Text text) = 0;
     // Shows the prompt and "? ", reads an edited line and returns its first field.
     virtual std::string ask(Text prompt) = 0;
+    // Ends the program if a break was requested.
+    virtual void checkBreak() = 0;
 };
 
-// Thrown by endProgram: unwinding to the front end restores what it changed
-// through the destructors on the way, and the front end then ends with status 0.
+// Thrown by endProgram: unwinding to dialog::runToEnd restores what the
+// front end changed through the destructors on the way, and the front end
+// then ends as after the dialog's own end.
 struct ProgramEnd {};
 
 [[noreturn]] inline void endProgram() {

@@ -13,6 +13,7 @@ namespace {
 using control::kCarriageReturn;
 using control::kDelete;
 using control::kEscape;
+using control::kLineFeed;
 constexpr std::uint8_t kBackspaceByte = control::kBackspace;
 
 // No key sends a sequence anywhere near this long; longer ones are garbage
@@ -85,9 +86,18 @@ void KeyDecoder::reset() {
     keys_.clear();
     state_ = State::Ground;
     pendingLength_ = 0;
+    translatedBytesLeft_ = 0;
+}
+
+void KeyDecoder::translatedByTheTerminal(std::size_t count) {
+    translatedBytesLeft_ = count;
 }
 
 void KeyDecoder::decodeByte(std::uint8_t byte, std::int64_t nowMs) {
+    if (translatedBytesLeft_ > 0) {
+        --translatedBytesLeft_;
+        if (byte == kLineFeed) byte = kCarriageReturn;  // the Enter it was typed as
+    }
     switch (state_) {
         case State::Ground:
             return decodeGround(byte, nowMs);

@@ -80,6 +80,12 @@ class KeyDecoder {
     std::optional<Key> takeKey();
     bool hasKey() const { return !keys_.empty(); }
 
+    // The next `count` bytes fed were typed while the terminal was in its
+    // own modes (before the program took it, or while it was stopped),
+    // which turn Enter into LF: an LF among them is Enter. Every other LF
+    // is Ctrl+J, the character of code 10.
+    void translatedByTheTerminal(std::size_t count);
+
     // Discards the decoded keys not yet taken and any unfinished key.
     void reset();
 
@@ -121,6 +127,7 @@ class KeyDecoder {
     State state_ = State::Ground;
     std::int64_t pendingSinceMs_ = 0;
     std::size_t pendingLength_ = 0;
+    std::size_t translatedBytesLeft_ = 0;
 
     // The UTF-8 character being assembled.
     char32_t codePoint_ = 0;

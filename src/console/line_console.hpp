@@ -46,7 +46,7 @@ class LineConsole final : public Console {
     std::string ask(Text prompt) override;
 
     // Ends the program if a break was requested.
-    void checkBreak();
+    void checkBreak() override;
 
   private:
     void writeText(Text text);

@@ -48,7 +48,7 @@ class ScreenConsole final : public Console {
     void writeText(Text text);
     void lineBreak();
     // Ends the program, discarding the keys typed ahead, if a break was requested.
-    void checkBreak();
+    void checkBreak() override;
 
     const Screen& screen() const { return screen_; }
 

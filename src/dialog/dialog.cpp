@@ -1,49 +1,67 @@
 #include "dialog/dialog.hpp"
 
+#include "content/editions.hpp"
 #include "dialog/opening_steps.hpp"
 #include "dialog/questionnaire.hpp"
 #include "dialog/result_page.hpp"
 
 namespace psychotype::dialog {
 
-DialogStep runStep(DialogStep step, console::Console& console, DialogState& state) {
+namespace {
+
+int questionNumberOf(DialogStep step) {
+    for (int number = 1; number <= kQuestionCount; ++number) {
+        if (questionStep(number) == step) return number;
+    }
+    return 0;
+}
+
+}  // namespace
+
+DialogStep runStep(DialogStep step, Dialog& dialog) {
     switch (step) {
         case DialogStep::Start:
-            return start(console, state);
+            return start(dialog);
         case DialogStep::Intro:
-            return intro(console, state);
+            return intro(dialog);
         case DialogStep::IntroPrompt:
-            return introPrompt(console, state);
+            return introPrompt(dialog);
         case DialogStep::KeyHelp:
-            return keyHelp(console, state);
+            return keyHelp(dialog);
         case DialogStep::Question1:
-            return question(1, console, state);
         case DialogStep::Question2:
-            return question(2, console, state);
         case DialogStep::Question3:
-            return question(3, console, state);
         case DialogStep::Question4:
-            return question(4, console, state);
+            return question(questionNumberOf(step), dialog);
         case DialogStep::ResultPageFirstHalf:
-            return resultPageFirstHalf(console, state);
+            return resultPageFirstHalf(dialog);
         case DialogStep::ResultPageSecondHalf:
-            return resultPageSecondHalf(console, state);
+            return resultPageSecondHalf(dialog);
         case DialogStep::ExitConfirm:
-            return exitConfirm(console, state);
+            return exitConfirm(dialog);
         case DialogStep::End:
             break;
     }
     return DialogStep::End;
 }
 
-void runDialog(console::Console& console, DialogState& state) {
+void runDialog(console::Console& console, const Edition& edition, DialogState& state) {
+    Dialog dialog{console, edition, state};
     DialogStep step = DialogStep::Start;
-    while (step != DialogStep::End) step = runStep(step, console, state);
+    while (step != DialogStep::End) step = runStep(step, dialog);
+}
+
+void runDialog(console::Console& console, const Edition& edition) {
+    DialogState state;
+    runDialog(console, edition, state);
+}
+
+void runDialog(console::Console& console, DialogState& state) {
+    runDialog(console, russianEdition(), state);
 }
 
 void runDialog(console::Console& console) {
-    DialogState state;
-    runDialog(console, state);
+    runDialog(console, russianEdition());
 }
 
 }  // namespace psychotype::dialog

@@ -1,10 +1,12 @@
 #pragma once
-// The dialog's steps and the record of its variables, handed to every step.
+// The dialog's steps, the record of its variables, and what every step is
+// handed: the console, the edition whose texts it shows, the record.
 
 #include <array>
 #include <string>
 
-#include "content/psychotype_table.hpp"
+#include "console/console.hpp"
+#include "content/edition.hpp"
 #include "dialog/type_code.hpp"
 
 namespace psychotype::dialog {
@@ -24,6 +26,18 @@ enum class DialogStep {
     End,
 };
 
+// The step that shows question `number` (1 to kQuestionCount).
+constexpr DialogStep questionStep(int number) {
+    constexpr DialogStep kQuestionSteps[] = {DialogStep::Question1, DialogStep::Question2,
+                                             DialogStep::Question3, DialogStep::Question4};
+    static_assert(std::size(kQuestionSteps) == kQuestionCount);
+    return kQuestionSteps[number - 1];
+}
+
+inline constexpr DialogStep kLastQuestionStep = questionStep(kQuestionCount);
+
+// Each answer is kept as it was typed at its prompt; every step decides
+// from the answer it has just stored.
 struct DialogState {
     std::string introAnswer;
     std::string helpAnswer;
@@ -31,7 +45,14 @@ struct DialogState {
     std::string pageAnswer;
     std::string exitAnswer;
     TypeCode typeCode;
-    const Psychotype* shownPsychotype = nullptr;
+    const Psychotype* shownPsychotype = nullptr;  // a row of the edition's table
+};
+
+// What a step works with.
+struct Dialog {
+    console::Console& console;
+    const Edition& edition;
+    DialogState& state;
 };
 
 }  // namespace psychotype::dialog

@@ -2,9 +2,9 @@
 
 namespace psychotype::dialog {
 
-const Psychotype& lookupPsychotype(int typeCode) {
-    const Psychotype& fallback = kPsychotypeTable.back();
-    for (const Psychotype& row : kPsychotypeTable) {
+const Psychotype& lookupPsychotype(PsychotypeTable table, int typeCode) {
+    const Psychotype& fallback = table.back();
+    for (const Psychotype& row : table) {
         if (&row == &fallback) break;  // the last row's own code decides nothing
         if (row.code == typeCode) return row;
     }

@@ -1,16 +1,10 @@
 #include "dialog/navigation.hpp"
 
-#include "dialog/type_code.hpp"
+#include "content/questions.hpp"
 
 namespace psychotype::dialog {
 
 namespace {
-
-DialogStep questionStep(int number) {
-    constexpr DialogStep kQuestionStep[kQuestionCount] = {
-        DialogStep::Question1, DialogStep::Question2, DialogStep::Question3, DialogStep::Question4};
-    return kQuestionStep[number - 1];
-}
 
 // The answer that chooses a statement: its number as one digit.
 bool names(const std::string& answer, int statement) {
@@ -33,11 +27,9 @@ DialogStep afterKeyHelpPrompt(const std::string& answer) {
     return DialogStep::IntroPrompt;
 }
 
-// Question k offers statements 2k-1 and 2k.
 QuestionOutcome afterQuestionPrompt(int number, const std::string& answer) {
     if (answer == "r") return {number == 1 ? DialogStep::Intro : questionStep(number - 1)};
-    const int first = 2 * number - 1;
-    for (int statement : {first, first + 1}) {
+    for (int statement : {firstStatementOf(number), secondStatementOf(number)}) {
         if (!names(answer, statement)) continue;
         const DialogStep next =
             number < kQuestionCount ? questionStep(number + 1) : DialogStep::ResultPageFirstHalf;
@@ -55,7 +47,7 @@ DialogStep afterContinuePrompt(const std::string& answer, bool continuesOnAnyAns
 }
 
 DialogStep afterExitPrompt(const std::string& answer) {
-    if (answer == "r") return DialogStep::Question4;
+    if (answer == "r") return kLastQuestionStep;
     if (answer == "y") return DialogStep::End;
     if (answer == "n") return DialogStep::Intro;
     return DialogStep::ExitConfirm;

@@ -29,9 +29,9 @@ DialogStep afterKeyHelpPrompt(const std::string& answer);
 
 // Question1 to 4        "Вашему характеру больше подходит описание"
 //                       "r": Intro or the question before; the digit of
-//                       statement 2k-1 or 2k: that statement is chosen, then
-//                       the next question or, after question 4,
-//                       ResultPageFirstHalf; "q": ExitConfirm;
+//                       either statement of question k: that statement is
+//                       chosen, then the next question or, after the last
+//                       question, ResultPageFirstHalf; "q": ExitConfirm;
 //                       anything else: the same question again
 struct QuestionOutcome {
     DialogStep next;
@@ -50,7 +50,7 @@ DialogStep afterContinuePrompt(const std::string& answer, bool continuesOnAnyAns
 
 // ResultPageSecondHalf  the page's final prompt, ending in "Выйти y/n"
 // ExitConfirm           "Выйти y/n"
-//                       "r": Question4; "y": End; "n": Intro;
+//                       "r": the last question; "y": End; "n": Intro;
 //                       anything else: ExitConfirm
 DialogStep afterExitPrompt(const std::string& answer);
 

@@ -1,42 +1,44 @@
 #include "dialog/opening_steps.hpp"
 
-#include "content/dialog_texts.hpp"
 #include "dialog/navigation.hpp"
 
 namespace psychotype::dialog {
 
 namespace {
 
-void printLines(Console& console, Lines lines) {
+void printLines(console::Console& console, Lines lines) {
     for (Text line : lines) console.printLine(line);
 }
 
 }  // namespace
 
-DialogStep start(Console& console, DialogState&) {
-    console.clearScreen();
+DialogStep start(Dialog& dialog) {
+    dialog.console.clearScreen();
     return kStepAfterStart;
 }
 
-DialogStep intro(Console& console, DialogState&) {
-    console.clearScreen();
-    printLines(console, texts::kIntroLines);
+DialogStep intro(Dialog& dialog) {
+    dialog.console.clearScreen();
+    printLines(dialog.console, dialog.edition.opening.introLines);
     return kStepAfterIntro;
 }
 
-DialogStep introPrompt(Console& console, DialogState& state) {
-    state.introAnswer = console.ask(texts::kIntroPrompt);
+DialogStep introPrompt(Dialog& dialog) {
+    DialogState& state = dialog.state;
+    state.introAnswer = dialog.console.ask(dialog.edition.opening.introPrompt);
     return afterIntroPrompt(state.introAnswer);
 }
 
-DialogStep keyHelp(Console& console, DialogState& state) {
-    printLines(console, texts::kKeyHelpLines);
-    state.helpAnswer = console.ask(texts::kHelpPrompt);
+DialogStep keyHelp(Dialog& dialog) {
+    DialogState& state = dialog.state;
+    printLines(dialog.console, dialog.edition.opening.keyHelpLines);
+    state.helpAnswer = dialog.console.ask(dialog.edition.opening.helpPrompt);
     return afterKeyHelpPrompt(state.helpAnswer);
 }
 
-DialogStep exitConfirm(Console& console, DialogState& state) {
-    state.exitAnswer = console.ask(texts::kExitPrompt);
+DialogStep exitConfirm(Dialog& dialog) {
+    DialogState& state = dialog.state;
+    state.exitAnswer = dialog.console.ask(dialog.edition.exitPrompt);
     return afterExitPrompt(state.exitAnswer);
 }
 

@@ -1,33 +1,36 @@
 #include "dialog/questionnaire.hpp"
 
-#include "content/dialog_texts.hpp"
-#include "content/statements.hpp"
 #include "dialog/lookup.hpp"
 #include "dialog/navigation.hpp"
 
 namespace psychotype::dialog {
 
-// Question k offers statements 2k-1 and 2k; showing it discards what it and
-// the later questions counted, and a chosen statement counts at once.
-DialogStep question(int number, console::Console& console, DialogState& state) {
+// Showing a question discards what it and the later questions counted, and
+// a chosen statement counts at once.
+DialogStep question(int number, Dialog& dialog) {
+    console::Console& console = dialog.console;
+    const Edition& edition = dialog.edition;
+    DialogState& state = dialog.state;
+
     console.clearScreen();
     state.typeCode.discardFrom(number);
     if (number == 1) {
         state.pageAnswer.clear();
         state.exitAnswer.clear();
     }
-    console.printLine(texts::kQuestionSeparator);
-    const int first = 2 * number - 1;
-    for (int statement : {first, first + 1}) {
-        for (Text line : statements::kStatementLines[statement - 1]) console.printLine(line);
+    console.printLine(edition.questions.separator);
+    for (int statement : {firstStatementOf(number), secondStatementOf(number)}) {
+        for (Text line : edition.statements[static_cast<std::size_t>(statement - 1)]) {
+            console.printLine(line);
+        }
     }
 
-    std::string& answer = state.questionAnswer[number - 1];
-    answer = console.ask(texts::kQuestionPrompt);
+    std::string& answer = state.questionAnswer[static_cast<std::size_t>(number - 1)];
+    answer = console.ask(edition.questions.prompt);
     const QuestionOutcome outcome = afterQuestionPrompt(number, answer);
     if (outcome.chosenStatement != 0) state.typeCode.choose(number, outcome.chosenStatement);
     if (outcome.next == DialogStep::ResultPageFirstHalf) {
-        state.shownPsychotype = &lookupPsychotype(state.typeCode.value());
+        state.shownPsychotype = &lookupPsychotype(edition.psychotypes, state.typeCode.value());
     }
     return outcome.next;
 }

@@ -1,18 +1,21 @@
 #include "dialog/result_page.hpp"
 
-#include "content/dialog_texts.hpp"
 #include "dialog/navigation.hpp"
 
 namespace psychotype::dialog {
 
-DialogStep resultPageFirstHalf(console::Console& console, DialogState& state) {
+DialogStep resultPageFirstHalf(Dialog& dialog) {
+    console::Console& console = dialog.console;
+    const ResultTexts& frame = dialog.edition.results;
+    DialogState& state = dialog.state;
     const Psychotype& shown = *state.shownPsychotype;
+
     console.clearScreen();
-    console.printLine(texts::kResultBannerLine);
-    console.printLine(texts::kResultStarsLine);
+    console.printLine(frame.bannerLine);
+    console.printLine(frame.starsLine);
     console.printLine(shown.headerLine);
-    console.printLine(texts::kResultStarsLine);
-    console.printLine(texts::kResultLeadIn);
+    console.printLine(frame.starsLine);
+    console.printLine(frame.leadIn);
     console.printLine(shown.formulaLine);
     for (Text line : shown.portrait.firstHalf) console.printLine(line);
 
@@ -20,10 +23,11 @@ DialogStep resultPageFirstHalf(console::Console& console, DialogState& state) {
     return afterContinuePrompt(state.pageAnswer, shown.continuesOnAnyAnswer);
 }
 
-DialogStep resultPageSecondHalf(console::Console& console, DialogState& state) {
+DialogStep resultPageSecondHalf(Dialog& dialog) {
+    DialogState& state = dialog.state;
     const Psychotype& shown = *state.shownPsychotype;
-    for (Text line : shown.portrait.secondHalf) console.printLine(line);
-    state.exitAnswer = console.ask(shown.portrait.finalPrompt);
+    for (Text line : shown.portrait.secondHalf) dialog.console.printLine(line);
+    state.exitAnswer = dialog.console.ask(shown.portrait.finalPrompt);
     return afterExitPrompt(state.exitAnswer);
 }
 

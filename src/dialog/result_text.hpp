@@ -5,18 +5,16 @@
 
 #include <string>
 
-#include "content/psychotype_table.hpp"
+#include "content/edition.hpp"
 
 namespace psychotype::dialog {
 
-// The header line, "А, значит:", the formula line and the eight points as
-// the page prints them, one line each, every line ended by '\n'. Point 8's
-// last line is taken from the final prompt without the run of blanks and
-// the words that follow it. Code page 866, like the page.
+// The header line, the edition's lead-in, the formula line and the eight
+// points as the page prints them, point 8's last line without the closing
+// words of the final prompt; one line each, every line ended by '\n'. Code
+// page 866, like the page.
+std::string resultText(const Edition& edition, const Psychotype& psychotype);
+// The same for a row of the Russian edition.
 std::string resultText(const Psychotype& psychotype);
-
-// The last line of point 8: the final prompt up to the run of blanks before
-// its closing words.
-Text lastLineOfPortrait(Text finalPrompt);
 
 }  // namespace psychotype::dialog

@@ -3,9 +3,9 @@
 
 #include <array>
 
-namespace psychotype::dialog {
+#include "content/questions.hpp"
 
-inline constexpr int kQuestionCount = 4;
+namespace psychotype::dialog {
 
 // The type code as the contributions of the questions that currently count:
 // a question's contribution counts from the moment its digit is accepted

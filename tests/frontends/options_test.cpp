@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,15 +33,25 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{{"--plain"}, Command::RunTest, true, ""},
                       OptionsCase{{"--plain", "--plain"}, Command::RunTest, true, ""},
                       OptionsCase{{"--help"}, Command::ShowHelp, false, ""},
+                      OptionsCase{{"-h"}, Command::ShowHelp, false, ""},
                       OptionsCase{{"--version"}, Command::ShowVersion, false, ""},
+                      OptionsCase{{"-V"}, Command::ShowVersion, false, ""},
                       OptionsCase{{"--version", "--help"}, Command::ShowHelp, false, ""},
+                      OptionsCase{{"-V", "-h", "--"}, Command::ShowHelp, false, ""},
                       OptionsCase{{"--plain", "--version"}, Command::ShowVersion, true, ""},
-                      OptionsCase{{"-h"}, Command::RefuseArgument, false, "-h"},
-                      OptionsCase{{"--help", "--pla"}, Command::RefuseArgument, false, "--pla"},
-                      OptionsCase{{"--plain", "x", "y"}, Command::RefuseArgument, true, "x"},
-                      OptionsCase{{"--"}, Command::RefuseArgument, false, "--"},
-                      OptionsCase{{""}, Command::RefuseArgument, false, ""},
-                      OptionsCase{{"--PLAIN"}, Command::RefuseArgument, false, "--PLAIN"}));
+                      // "--" ends the options; the program takes no operands.
+                      OptionsCase{{"--"}, Command::RunTest, false, ""},
+                      OptionsCase{{"--plain", "--"}, Command::RunTest, true, ""},
+                      OptionsCase{{"--", "--plain"}, Command::RefuseOperand, false, "--plain"},
+                      OptionsCase{{"--", "--"}, Command::RefuseOperand, false, "--"},
+                      OptionsCase{{"--plain", "x", "y"}, Command::RefuseOperand, true, "x"},
+                      OptionsCase{{"--help", "extra"}, Command::RefuseOperand, false, "extra"},
+                      OptionsCase{{"-"}, Command::RefuseOperand, false, "-"},
+                      OptionsCase{{""}, Command::RefuseOperand, false, ""},
+                      OptionsCase{{"--help", "--pla"}, Command::RefuseOption, false, "--pla"},
+                      OptionsCase{{"-hV"}, Command::RefuseOption, false, "-hV"},
+                      OptionsCase{{"-H"}, Command::RefuseOption, false, "-H"},
+                      OptionsCase{{"--PLAIN"}, Command::RefuseOption, false, "--PLAIN"}));
 
 struct ModeCase {
     bool plainRequested;
@@ -68,14 +79,18 @@ INSTANTIATE_TEST_SUITE_P(Table, ChoosesPlainMode,
                                            ModeCase{false, true, true, nullptr, true},
                                            ModeCase{false, true, true, "dumb-ish", false}));
 
-TEST(PrintableArgument, ControlCharactersBecomeQuestionMarks) {
-    EXPECT_EQ(printableArgument("--x\x1b[2J\x07\x7F", true), "--x?[2J??");
-    EXPECT_EQ(printableArgument("\xC2\x9B"
-                                "31m\xC2\xA0ж",
-                                true),
-              "?31m\xC2\xA0ж");
-    // In a single-byte encoding 0xC2 0x9B are two letters.
-    EXPECT_EQ(printableArgument("\xC2\x9B", false), "\xC2\x9B");
+// A control character becomes its own code (shown as its PC glyph), a
+// character outside the code page and broken UTF-8 a '?'.
+TEST(ShownText, KeepsControlCodesAndMarksWhatTheCodePageLacks) {
+    const InputEncoding utf8{};
+    EXPECT_EQ(shownText("--x\x1b[2J\x07\x7F", utf8), "--x\x1b[2J\x07\x7F");
+    EXPECT_EQ(shownText("\xC2\x9B"
+                        "31m\xFF\xD0\xB6\xE2\x82\xAC",
+                        utf8),
+              "?31m?\xA6?");  // C1 CSI, a broken byte, ж, €
+    SingleByteInput latin{};
+    for (int byte = 0; byte < 0x80; ++byte) latin[byte] = static_cast<std::uint8_t>(byte);
+    EXPECT_EQ(shownText("a\x9B\xE9", InputEncoding{latin}), "a??");
 }
 
 }  // namespace

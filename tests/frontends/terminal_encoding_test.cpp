@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "text/ascii_stand_in.hpp"
 #include "text/codepage.hpp"
@@ -72,8 +73,8 @@ TEST_P(SingleByteTables, ShowEveryByteAsOnePrintableCharacterAndReadLettersBack)
 
 INSTANTIATE_TEST_SUITE_P(Charsets, SingleByteTables,
                          ::testing::Values("KOI8-R", "KOI8-U", "CP1251", "CP866", "ISO-8859-5"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& instance) {
+                             std::string name = instance.param;
                              for (char& ch : name) ch = ch == '-' ? '_' : ch;
                              return name;
                          });
@@ -120,15 +121,72 @@ TEST(EncodingForCodeset, NamesTheSingleByteCyrillicEncodings) {
     EXPECT_FALSE(singleByteCyrillicCharset("ISO-8859-1"));
 }
 
-TEST(EncodingForCodeset, IsUtf8WhereTheCodesetCannotShowCyrillic) {
-    for (const char* codeset : {"UTF-8", "ANSI_X3.4-1968", "ISO-8859-1", ""}) {
-        const TerminalEncoding encoding = encodingForCodeset(codeset);
-        EXPECT_EQ(encoding.name, "UTF-8") << codeset;
-        EXPECT_EQ(encoding.output, utf8CellEncoding()) << codeset;
-        EXPECT_FALSE(encoding.input.singleByte) << codeset;
+TEST(EncodingForLocale, IsUtf8InTheCAndPosixLocalesAndWhereTheCodesetIsUtf8) {
+    const std::pair<const char*, const char*> utf8Cases[] = {{"C", "ANSI_X3.4-1968"},
+                                                             {"POSIX", "ANSI_X3.4-1968"},
+                                                             {"C.UTF-8", "UTF-8"},
+                                                             {"en_US.UTF-8", "UTF-8"},
+                                                             {"ru_RU.utf8", "utf8"}};
+    for (const auto& [locale, codeset] : utf8Cases) {
+        const TerminalEncoding encoding = encodingForLocale(locale, codeset);
+        EXPECT_EQ(encoding.name, "UTF-8") << locale;
+        EXPECT_EQ(encoding.output, utf8CellEncoding()) << locale;
+        EXPECT_EQ(encoding.lines, utf8CellEncoding()) << locale;
+        EXPECT_FALSE(encoding.input.singleByte) << locale;
     }
-    EXPECT_EQ(encodingForCodeset("KOI8-R").name, "KOI8-R");
+    EXPECT_EQ(encodingForLocale("ru_RU.KOI8-R", "KOI8-R").name, "KOI8-R");
+    EXPECT_EQ(encodingForLocale("ru_RU.KOI8-R", "KOI8-R").lines[0x80], "\xE1");  // А
 }
+
+// Where the codeset has no Cyrillic letters, Russian goes out in Latin
+// letters: lines by the passport spelling, drawn cells one letter each, with
+// the codeset's own accented letter where it has one below 0x80 or above 0x9F.
+struct LatinCase {
+    const char* codeset;
+    std::string cellOfYa;      // я on the drawn screen: â
+    std::string cellOfSha;     // ш: š
+    std::string cellOfDegree;  // °
+};
+
+class LatinEncoding : public ::testing::TestWithParam<LatinCase> {};
+
+TEST_P(LatinEncoding, WritesRussianInLatinLettersAndNoC1Byte) {
+    const TerminalEncoding encoding = encodingForLocale("xx_XX", GetParam().codeset);
+    EXPECT_EQ(encoding.lines[0xEF], "ia");    // я
+    EXPECT_EQ(encoding.lines[0x99], "Shch");  // Щ
+    EXPECT_EQ(encoding.lines[0xEC], "");      // ь
+    EXPECT_EQ(encoding.output[0xEF], GetParam().cellOfYa);
+    EXPECT_EQ(encoding.output[0xE8], GetParam().cellOfSha);
+    EXPECT_EQ(encoding.output[0xF8], GetParam().cellOfDegree);
+    EXPECT_EQ(encoding.output[0xC4], "-");  // ─
+    for (int cell = 0; cell < 256; ++cell) {
+        ASSERT_EQ(encoding.output[cell].size(), 1u) << "cell " << cell;
+        for (const CellEncoding* table : {&encoding.output, &encoding.lines}) {
+            for (char ch : (*table)[cell]) {
+                const auto byte = static_cast<std::uint8_t>(ch);
+                EXPECT_TRUE(byte >= 0x20 && byte != 0x7F && !(byte >= 0x80 && byte < 0xA0))
+                    << GetParam().codeset << " cell " << cell << " goes out as " << int{byte};
+            }
+        }
+    }
+    ASSERT_TRUE(encoding.input.singleByte);
+    EXPECT_EQ((*encoding.input.singleByte)['q'], 'q');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codesets, LatinEncoding,
+    ::testing::Values(LatinCase{"ISO-8859-1", "\xE2", "s", "\xB0"},
+                      LatinCase{"ISO-8859-15", "\xE2", "\xA8", "\xB0"},
+                      // CP1252 has š, but at 0x9A, where many terminals see a C1 control.
+                      LatinCase{"CP1252", "\xE2", "s", "\xB0"},
+                      LatinCase{"ANSI_X3.4-1968", "a", "s", "o"},
+                      // A codeset iconv does not know is taken for plain ASCII.
+                      LatinCase{"NO-SUCH-CODESET", "a", "s", "o"}),
+    [](const auto& instance) {
+        std::string name = instance.param.codeset;
+        for (char& ch : name) ch = ch == '-' || ch == '.' ? '_' : ch;
+        return name;
+    });
 
 }  // namespace
 }  // namespace psychotype::locale

@@ -26,9 +26,9 @@ namespace {
 const std::filesystem::path kGolden = PSYCHOTYPE_GOLDEN;
 
 // The answers of a complete pass: Enter at the intro, statements 1, 4, 5
-// and 8, Enter on the first half of the result page and at its last
-// prompt, then "y" at "Выйти y/n".
-const std::string kCompletePass = "\n1\n4\n5\n8\n\n\ny\n";
+// and 8, Enter on the first half of the result page, then "y" at its last
+// prompt, "Выйти y/n".
+const std::string kCompletePass = "\n1\n4\n5\n8\n\ny\n";
 
 // A byte a terminal could act on: a control byte other than the line end,
 // DEL, or a C1 control in UTF-8.
@@ -87,12 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // page: each shown as one glyph, none sent as a control byte.
                       TranscriptCase{"invalid_utf8",
                                      "\xFF\xC3(q\x80\n\a\x1B[2J\t\x7F\xF0\x9F\x98\x80\x01\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(PlainLineEnds, CrLfAndAMissingLastLineEndGiveTheSameTranscript) {
     const std::string expected = golden("complete_pass");
     EXPECT_EQ(runWithInput({}, withCrLf(kCompletePass)).out, expected);
-    EXPECT_EQ(runWithInput({}, "\r\n1\n4\r\n5\n8\r\n\n\ny").out, expected);
+    EXPECT_EQ(runWithInput({}, "\r\n1\n4\r\n5\n8\r\n\ny").out, expected);
 }
 
 // The end of input at a prompt ends the program there: the transcript is
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"ResultPageFirstHalf", "\n1\n4\n5\n8\n", "complete_pass"},
                       EndCase{"ResultPageLastPrompt", "\n1\n4\n5\n8\n\n", "complete_pass"},
                       EndCase{"ExitConfirmation", "q\n", "leave_and_restart"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // A pipe the test holds both ends of.
 struct Pipe {
@@ -179,7 +179,9 @@ TEST_P(PlainSignal, AtAPromptEndsQuietlyWithZero) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, PlainSignal,
                          ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const auto& instance) {
+                             return std::string(sigabbrev_np(instance.param));
+                         });
 
 // The program answering endless empty lines, which repaint the screens over
 // and over, into a pipe the test holds both ends of.
@@ -228,11 +230,17 @@ TEST_F(EndlessOutput, ASignalEndsTheWaitForAReaderThatDoesNotRead) {
     EXPECT_EQ(errors(), "");
 }
 
-TEST(PlainWriteError, IsReportedOnOneLineWithStatusOne) {
-    const Finished run = runWithInput({}, kCompletePass, {}, "/dev/full");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_TRUE(run.err.starts_with("psychotype: ")) << run.err;
+// A failed write is one line on standard error, in Russian like every other
+// message, and status 1: in plain mode and for the help and the version.
+TEST(WriteError, IsReportedOnOneRussianLineWithStatusOne) {
+    const std::vector<std::vector<std::string>> commands = {
+        {}, {"--help"}, {"-h"}, {"--version"}, {"-V"}};
+    for (const auto& arguments : commands) {
+        const Finished run = runWithInput(arguments, kCompletePass, {}, "/dev/full");
+        const std::string shown = arguments.empty() ? "(none)" : arguments[0];
+        EXPECT_EQ(run.status, 1) << shown;
+        EXPECT_EQ(run.err, "psychotype: ошибка записи: нет места на устройстве\n") << shown;
+    }
 }
 
 TEST(PlainOption, RunsPlainModeAndHelpAndVersionNeedNoTerminal) {
@@ -241,15 +249,53 @@ TEST(PlainOption, RunsPlainModeAndHelpAndVersionNeedNoTerminal) {
     const Finished help = runWithInput({"--help"}, "");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_TRUE(help.out.starts_with("Использование: psychotype [--plain]\n")) << help.out;
-    for (const char* word : {"--plain", "--help", "--version", "Код возврата", "TERM"}) {
+    EXPECT_TRUE(help.out.starts_with("Использование: psychotype [--plain] [--]\n")) << help.out;
+    for (const char* word : {"--plain", "-h, --help", "-V, --version", "Коды завершения:", "TERM",
+                             "параметр", "клавиша завершения (quit, обычно Ctrl+\\)"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
 
     const Finished version = runWithInput({"--version"}, "");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "psychotype " PSYCHOTYPE_VERSION "\n");
+    EXPECT_EQ(version.out, "psychotype " PSYCHOTYPE_VERSION
+                           "\n"
+                           "Copyright (C) 2026 the psychotype developers\n"
+                           "License MIT: <https://opensource.org/licenses/MIT>\n"
+                           "This is free software: you are free to change and redistribute it.\n"
+                           "There is NO WARRANTY, to the extent permitted by law.\n");
     EXPECT_EQ(version.err, "");
+}
+
+TEST(ShortOptions, AreTheLongOnesAndADoubleDashEndsTheOptions) {
+    EXPECT_EQ(runWithInput({"-h"}, "").out, runWithInput({"--help"}, "").out);
+    EXPECT_EQ(runWithInput({"-V"}, "").out, runWithInput({"--version"}, "").out);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--"}, std::vector<std::string>{"--plain", "--"}}) {
+        const Finished run = runWithInput(arguments, kCompletePass);
+        EXPECT_EQ(run.status, 0) << arguments.back();
+        EXPECT_EQ(run.err, "") << arguments.back();
+        EXPECT_EQ(run.out, golden("complete_pass")) << arguments.back();
+    }
+}
+
+// The help's example is a whole pass that answers "y" at the first "Выйти
+// y/n" and so ends there.
+TEST(HelpExample, IsACompletePass) {
+    const std::string help = runWithInput({"--help"}, "").out;
+    const std::string start = "printf '";
+    const std::size_t from = help.find(start);
+    ASSERT_NE(from, std::string::npos) << help;
+    const std::size_t to = help.find('\'', from + start.size());
+    std::string input;
+    for (std::size_t i = from + start.size(); i < to; ++i) {
+        const bool newline = help[i] == '\\' && help[i + 1] == 'n';
+        input += newline ? '\n' : help[i];
+        i += newline ? 1 : 0;
+    }
+    const Finished run = runWithInput({}, input);
+    EXPECT_EQ(run.out, golden("complete_pass"));
+    EXPECT_TRUE(run.out.ends_with("Выйти y/n? y\n")) << run.out;
+    EXPECT_EQ(run.out.find("Выйти y/n"), run.out.rfind("Выйти y/n"));
 }
 
 class BadArgument : public ::testing::TestWithParam<std::vector<std::string>> {};
@@ -259,21 +305,25 @@ TEST_P(BadArgument, IsNamedOnOneLineOfStandardErrorWithStatusTwo) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.err.starts_with("psychotype: ")) << run.err;
     EXPECT_NE(run.err.find("\"" + GetParam().back() + "\""), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("psychotype --help"), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, BadArgument,
                          ::testing::Values(std::vector<std::string>{"--bogus"},
-                                           std::vector<std::string>{"-h"},
+                                           std::vector<std::string>{"-x"},
                                            std::vector<std::string>{"--help", "extra"},
+                                           std::vector<std::string>{"--", "--plain"},
                                            std::vector<std::string>{"--plain", ""}));
 
+// A control character in an argument is shown as its PC glyph, a C1 control
+// as '?', so that no argument can send a terminal commands.
 TEST(BadArgument, WithControlCharactersCannotCommandTheTerminal) {
-    const Finished run = runWithInput({"\x1B]0;title\a\x1B[2J"}, "");
+    const Finished run = runWithInput({"\x1B]0;title\a\x1B[2J\xC2\x9B"}, "");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(firstControlByte(run.err.substr(0, run.err.size() - 1)), std::nullopt) << run.err;
-    EXPECT_NE(run.err.find("\"?]0;title??[2J\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("\"←]0;title•←[2J?\""), std::string::npos) << run.err;
 }
 
 // UTF-8 text in another encoding, by iconv.
@@ -308,6 +358,113 @@ TEST(Koi8rLocale, TheProgramWritesKoi8rAndReadsIt) {
 
     const Finished help = runWithInput({"--help"}, "", kKoi8rLocale);
     EXPECT_EQ(help.out, converted(runWithInput({"--help"}, "").out, "KOI8-R"));
+}
+
+std::vector<std::string> testLocale(const char* name) {
+    return {"LOCPATH=" PSYCHOTYPE_TEST_LOCALES, std::string("LC_ALL=") + name};
+}
+
+// The offset of the first byte from 0x80 to 0x9F: a C1 control in an 8-bit
+// codeset.
+std::optional<std::size_t> firstC1Byte(const std::string& out) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(out[i]);
+        if (byte >= 0x80 && byte < 0xA0) return i;
+    }
+    return std::nullopt;
+}
+
+// In ISO-8859-5 the bytes 0x80 to 0x9F of an argument are C1 controls (here
+// CSI, OSC and ST); the message shows them as '?'.
+TEST(Iso88595Locale, ARefusedArgumentCannotSendAC1Control) {
+    const Finished run = runWithInput({"\x9B"
+                                       "2J\x9D"
+                                       "0;T\x9C"},
+                                      "", testLocale("ru_RU.ISO-8859-5"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(firstC1Byte(run.err), std::nullopt) << run.err;
+    EXPECT_EQ(run.err, converted("psychotype: лишний параметр \"?2J?0;T?\"; "
+                                 "справка: psychotype --help\n",
+                                 "ISO-8859-5"));
+}
+
+// Where the codeset has no Cyrillic letters, the whole pass is written in
+// Latin letters: pure ASCII, the same transcript in ISO-8859-1 and in plain
+// ASCII. The C locale keeps UTF-8.
+TEST(LatinLocale, WritesTheTranscriptInLatinLetters) {
+    const std::string latin = golden("complete_pass_latin");
+    for (const char* locale : {"en_US.ISO-8859-1", "en_US.ASCII"}) {
+        const Finished run = runWithInput({}, kCompletePass, testLocale(locale));
+        EXPECT_EQ(run.status, 0) << locale;
+        EXPECT_EQ(run.err, "") << locale;
+        if (std::getenv("PSYCHOTYPE_UPDATE_GOLDEN") != nullptr) {
+            writeWhole(kGolden / "complete_pass_latin.txt", run.out);
+            continue;
+        }
+        EXPECT_EQ(run.out, latin) << locale;
+    }
+    // A few lines spelt out by hand, by the passport transliteration.
+    for (const char* line :
+         {"\nZdravstvuite! Blagodariu Vas za to, chto vybrali moiu programmu.\n",
+          "\n                                Riabintsev Igor\nNaznacheniia knopok 'h'? \n",
+          "\nVashemu kharakteru bolshe podkhodit opisanie? 1\n", "Vyiti y/n? y\n"}) {
+        EXPECT_NE(latin.find(line), std::string::npos) << line;
+    }
+    EXPECT_TRUE(std::all_of(latin.begin(), latin.end(),
+                            [](char ch) { return ch == '\n' || (ch >= 0x20 && ch < 0x7F); }));
+    EXPECT_EQ(runWithInput({}, kCompletePass, {"LC_ALL=C"}).out, golden("complete_pass"));
+
+    const Finished help = runWithInput({"--help"}, "", testLocale("en_US.ISO-8859-1"));
+    EXPECT_TRUE(help.out.starts_with("Ispolzovanie: psychotype [--plain] [--]\n")) << help.out;
+    EXPECT_EQ(firstC1Byte(help.out), std::nullopt);
+    const Finished refused = runWithInput({"-\xE9\x9B"}, "", testLocale("en_US.ISO-8859-1"));
+    EXPECT_EQ(refused.err,
+              "psychotype: neizvestnyi parametr \"-??\"; spravka: psychotype --help\n");
+}
+
+// An answer is the line as read up to its first 255 characters.
+struct LongAnswer {
+    const char* name;
+    std::string typed;  // the line at the first prompt
+    std::string kept;   // the answer as it is echoed
+};
+
+class LongAnswerLine : public ::testing::TestWithParam<LongAnswer> {};
+
+TEST_P(LongAnswerLine, KeepsExactly255Characters) {
+    const Finished run = runWithInput({}, GetParam().typed + "\n");
+    const std::string prompt = "Назначения кнопок 'h'? ";
+    const std::size_t at = run.out.find(prompt);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::size_t start = at + prompt.size();
+    EXPECT_EQ(run.out.substr(start, run.out.find('\n', start) - start), GetParam().kept);
+}
+
+std::string times(std::size_t count, const std::string& piece) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += piece;
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, LongAnswerLine,
+    ::testing::Values(LongAnswer{"Of254", times(254, "a"), times(254, "a")},
+                      LongAnswer{"Of255", times(255, "a"), times(255, "a")},
+                      LongAnswer{"Of256", times(256, "a"), times(255, "a")},
+                      LongAnswer{"Of256TwoByteLetters", times(256, "ж"), times(255, "ж")},
+                      LongAnswer{"Of255ThenCrLf", times(255, "a") + "\r", times(255, "a")}),
+    [](const auto& instance) { return std::string(instance.param.name); });
+
+// Only one CR before the LF belongs to the line end: "y" CR CR LF is the
+// answer "y" and a CR, which is no answer to "Выйти y/n" (its prompt comes
+// again), and the CR is echoed as its PC glyph.
+TEST(PlainLineEnds, YAndTwoCarriageReturnsIsNotTheAnswerY) {
+    const Finished run = runWithInput({}, "q\ny\r\r\n");
+    EXPECT_TRUE(
+        run.out.ends_with("Назначения кнопок 'h'? q\n"
+                          "Выйти y/n? y♪\n"
+                          "Выйти y/n? \n"))
+        << run.out;
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ TEST_P(TerminalIntro, ShowsTheIntroAndWaitsAtItsPrompt) {
 INSTANTIATE_TEST_SUITE_P(Sizes, TerminalIntro,
                          ::testing::Values(TerminalSize{80, 25}, TerminalSize{80, 24},
                                            TerminalSize{100, 30}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& instance) {
+                             return ::testing::PrintToString(instance.param);
+                         });
 
 TEST(TerminalEditing, BackspaceLeftAndEscapeEditTheLineButNeverThePrompt) {
     TmuxSession session(80, 25);
@@ -157,7 +159,9 @@ TEST_P(TerminalSignal, EndsTheProgramAndRestoresTheTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromOutside, TerminalSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const auto& instance) {
+                             return std::string(sigabbrev_np(instance.param));
+                         });
 
 // A stop from outside hands the terminal back as it was found; back in the
 // foreground the program takes it over again and repaints what the shell

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "../expected_screens.hpp"
+#include "expected_screens.hpp"
 
 namespace psychotype::terminal_testing {
 

@@ -159,7 +159,7 @@ TEST_P(KeyDecoderDecodes, BytesToKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyDecoderDecodes, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(KeyDecoderDeadline, LoneEscWaitsForItsDeadline) {
     KeyDecoder decoder;

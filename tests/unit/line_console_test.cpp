@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {kLongest, "z"},
                   std::nullopt},
         SplitCase{"CrLfRightAfterTheLongestLine", {kLongest + "\r\n"}, {kLongest}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace psychotype::console

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {key('\t'), key('\x07'), key('\0'), kBackspace},
                  std::string("\t\x07\0", 3) + kErase,
                  "\t\x07"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(LineEditor, EnterEndsTheLineAndWritesNothing) {
     LineEditor editor;

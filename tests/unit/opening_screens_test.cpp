@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../expected_screens.hpp"
-#include "content/dialog_texts.hpp"
 #include "dialog_harness.hpp"
+#include "expected_screens.hpp"
+#include "russian_edition.hpp"
 
 namespace psychotype::dialog {
 namespace {
@@ -41,9 +41,10 @@ TEST_F(DialogTest, IntroScreenAsPrinted) {
 
 TEST_F(DialogTest, IntroLinesHaveTheirFixedLengths) {
     const std::size_t lengths[] = {61, 61, 61, 65, 62, 66, 57, 46};
-    ASSERT_EQ(std::size(texts::kIntroLines), std::size(lengths));
+    const Lines intro = testing::kRussian.opening.introLines;
+    ASSERT_EQ(intro.size(), std::size(lengths));
     for (std::size_t i = 0; i < std::size(lengths); ++i) {
-        EXPECT_EQ(texts::kIntroLines[i].size(), lengths[i]) << "row " << i + 1;
+        EXPECT_EQ(intro[i].size(), lengths[i]) << "row " << i + 1;
     }
 }
 

@@ -17,7 +17,7 @@
 
 #include "console_harness.hpp"
 #include "content/portrait.hpp"
-#include "content/psychotype_table.hpp"
+#include "russian_edition.hpp"
 #include "text/codepage.hpp"
 #include "text/text.hpp"
 
@@ -365,13 +365,20 @@ std::string joined(const std::vector<std::string>& problems) {
 
 TEST(PortraitLayout, EveryRowHasItsPseudonymAndLayout) {
     for (std::size_t i = 0; i < kPsychotypeCount; ++i) {
-        const Psychotype& row = kPsychotypeTable[i];
+        const Psychotype& row = testing::kRussian.psychotypes[i];
         const ExpectedLayout& expected = kExpectedLayouts[i];
         EXPECT_EQ(utf8(row.pseudonym), utf8(expected.pseudonym)) << "row " << i + 1;
         const std::vector<std::string> problems = layoutProblems(row.portrait, expected);
         EXPECT_TRUE(problems.empty())
             << "row " << i + 1 << ", " << utf8(expected.pseudonym) << ":\n"
             << joined(problems);
+        // The final prompt's parts, kept apart, join into the prompt as asked.
+        const Portrait& portrait = row.portrait;
+        EXPECT_EQ(utf8(portrait.closingWords), utf8(expected.exitWords)) << "row " << i + 1;
+        EXPECT_EQ(utf8(portrait.finalPrompt), utf8(portrait.lastLine) +
+                                                  std::string(expected.blanksBeforeExit, ' ') +
+                                                  utf8(portrait.closingWords))
+            << "row " << i + 1;
     }
 }
 
@@ -380,7 +387,7 @@ TEST(PortraitLayout, LongestLineIsExactly79Characters) {
     auto consider = [&](Text line) {
         if (line.size() > longest.size()) longest = line;
     };
-    for (const Psychotype& row : kPsychotypeTable) {
+    for (const Psychotype& row : testing::kRussian.psychotypes) {
         std::ranges::for_each(row.portrait.firstHalf, consider);
         std::ranges::for_each(row.portrait.secondHalf, consider);
         consider(row.portrait.finalPrompt);
@@ -403,7 +410,11 @@ struct EditablePortrait {
     Portrait view() {
         firstViews_.assign(firstHalf.begin(), firstHalf.end());
         secondViews_.assign(secondHalf.begin(), secondHalf.end());
-        return Portrait{firstViews_, secondViews_, finalPrompt};
+        return Portrait{.firstHalf = firstViews_,
+                        .secondHalf = secondViews_,
+                        .lastLine = {},
+                        .closingWords = {},
+                        .finalPrompt = finalPrompt};
     }
 
   private:
@@ -480,12 +491,12 @@ const Fault kFaults[] = {
 TEST(PortraitLayout, CheckerReportsEachFaultInACopiedPortrait) {
     const std::size_t dumas = 1;  // row 2
     ASSERT_EQ(utf8(kExpectedLayouts[dumas].pseudonym), "Дюма");
-    EditablePortrait clean(kPsychotypeTable[dumas].portrait);
+    EditablePortrait clean(testing::kRussian.psychotypes[dumas].portrait);
     ASSERT_TRUE(layoutProblems(clean.view(), kExpectedLayouts[dumas]).empty())
         << joined(layoutProblems(clean.view(), kExpectedLayouts[dumas]));
 
     for (const Fault& fault : kFaults) {
-        EditablePortrait broken(kPsychotypeTable[dumas].portrait);
+        EditablePortrait broken(testing::kRussian.psychotypes[dumas].portrait);
         fault.putIn(broken);
         const std::vector<std::string> problems =
             layoutProblems(broken.view(), kExpectedLayouts[dumas]);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/statements.hpp"
 #include "dialog_harness.hpp"
+#include "russian_edition.hpp"
 
 namespace psychotype::dialog {
 namespace {
@@ -18,8 +18,8 @@ using testing::screenOf;
 // The question screen as printed, with the prompt and no answer yet.
 std::vector<std::string> questionScreen(int number) {
     std::vector<std::string> rows = {kQuestionSeparator};
-    testing::appendLines(rows, statements::kStatementLines[2 * number - 2]);
-    testing::appendLines(rows, statements::kStatementLines[2 * number - 1]);
+    testing::appendLines(rows, testing::kRussian.statements[2 * number - 2]);
+    testing::appendLines(rows, testing::kRussian.statements[2 * number - 1]);
     rows.push_back(kQuestionPrompt);
     return screenOf(rows);
 }
@@ -37,7 +37,7 @@ TEST(Statements, FirstLinesLineCountsAndWidths) {
         "8. Вам присущи смелость, импульсивность, решительность. Вы не",
     };
     for (int n = 1; n <= 8; ++n) {
-        const Lines lines = statements::kStatementLines[n - 1];
+        const Lines lines = testing::kRussian.statements[n - 1];
         ASSERT_EQ(lines.size(), lineCounts[n - 1]) << "statement " << n;
         EXPECT_EQ(testing::utf8(lines[0]), firstLines[n - 1]);
         for (Text line : lines.subspan(1)) {
@@ -134,7 +134,8 @@ TEST_P(FinishedCode, IsTheDigitsOfTheChosenStatements) {
     for (std::string_view d : GetParam().digits) h.keys.answer({d});
     EXPECT_FALSE(run({}));
     EXPECT_EQ(state.typeCode.value(), GetParam().code);
-    EXPECT_EQ(state.shownPsychotype, &lookupPsychotype(GetParam().code));
+    EXPECT_EQ(state.shownPsychotype,
+              &lookupPsychotype(testing::kRussian.psychotypes, GetParam().code));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, FinishedCode,
@@ -156,7 +157,7 @@ TEST_P(UnformedCode, ShowsGabin) {
     for (std::string_view a : GetParam().answers) h.keys.answer({a});
     EXPECT_FALSE(run({}));
     EXPECT_EQ(state.typeCode.value(), GetParam().typeCode);
-    EXPECT_EQ(state.shownPsychotype, &kPsychotypeTable.back());
+    EXPECT_EQ(state.shownPsychotype, &testing::kRussian.psychotypes.back());
     EXPECT_EQ(rows()[2], "* * * * Ваш психотип называется * Габен * * * * * * * *");
 }
 

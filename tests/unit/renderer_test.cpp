@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"x"},
                   true,
                   "\x1b[?25lx\r\n\x1b[?25h"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // A screen shown with its prompt, then cleared and printed again as a step
 // of the dialog does (each line a frame held back), with its prompt: only
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "\x1b[?25l\x1b[1;24r\n\x1b[L\x1b[r\n" + kN + "\x1b[6;4H\x1b[?25h"},
                       // Deleting the rows above the prompt costs less than a clear.
                       Repaint{"OnlyThePromptLeft", {kA, kB, kC, kD}, {}, "\x1b[H\x1b[4MQ? "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // The rows shown now printed again after a clear (up to 79 characters each),
 // one of them left out or a new one added: the rows below it move.

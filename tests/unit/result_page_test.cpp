@@ -5,8 +5,8 @@
 #include <functional>
 #include <tuple>
 
-#include "../expected_screens.hpp"
 #include "dialog_harness.hpp"
+#include "russian_edition.hpp"
 
 namespace psychotype::dialog {
 namespace {
@@ -15,10 +15,11 @@ using expected::kExitPrompt;
 using expected::kIntroPrompt;
 using expected::kQuestionPrompt;
 using testing::DialogTest;
+using testing::kRussian;
 using testing::utf8;
 
 const Psychotype& row(std::string_view pseudonymUtf8) {
-    for (const Psychotype& p : kPsychotypeTable) {
+    for (const Psychotype& p : kRussian.psychotypes) {
         if (utf8(p.pseudonym) == pseudonymUtf8) return p;
     }
     throw std::runtime_error("no such psychotype");
@@ -74,7 +75,7 @@ std::string headerLineByRule(const std::string& pseudonymUtf8, std::size_t lengt
 }
 
 TEST(PsychotypeTable, HeaderLinesFollowTheRule) {
-    for (const Psychotype& p : kPsychotypeTable) {
+    for (const Psychotype& p : kRussian.psychotypes) {
         EXPECT_EQ(p.headerLine.size(), 55u);
         EXPECT_EQ(utf8(p.headerLine), headerLineByRule(utf8(p.pseudonym), p.pseudonym.size()));
     }
@@ -82,7 +83,7 @@ TEST(PsychotypeTable, HeaderLinesFollowTheRule) {
 
 TEST(PsychotypeTable, CodesAreTheSixteenValidCodesAndAgreeWithTheFormulaLines) {
     std::set<int> codes;
-    for (const Psychotype& p : kPsychotypeTable) {
+    for (const Psychotype& p : kRussian.psychotypes) {
         codes.insert(p.code);
         const std::string formula = utf8(p.formulaLine);
         // The compound word follows "Вы" (and, on all rows but one, " -").
@@ -108,7 +109,7 @@ TEST(PsychotypeTable, CodesAreTheSixteenValidCodesAndAgreeWithTheFormulaLines) {
 }
 
 TEST(PsychotypeTable, OnlyDreiserAndHuxleyDiffer) {
-    for (const Psychotype& p : kPsychotypeTable) {
+    for (const Psychotype& p : kRussian.psychotypes) {
         const std::string name = utf8(p.pseudonym);
         EXPECT_EQ(utf8(p.continuePrompt), name == "Драйзер" ? "Далее y/n" : "Далее 'Enter'");
         EXPECT_EQ(p.continuesOnAnyAnswer, name == "Гексли");
@@ -116,13 +117,13 @@ TEST(PsychotypeTable, OnlyDreiserAndHuxleyDiffer) {
 }
 
 TEST(LookupPsychotype, EachCodeShowsItsRowAndEveryOtherCodeGabin) {
-    for (const Psychotype& p : kPsychotypeTable) {
-        EXPECT_EQ(&lookupPsychotype(p.code), &p) << p.code;
+    for (const Psychotype& p : kRussian.psychotypes) {
+        EXPECT_EQ(&lookupPsychotype(kRussian.psychotypes, p.code), &p) << p.code;
     }
     for (int code : {0, 7, 1007, 1000, 2360, 1356, 9999, -1}) {
-        EXPECT_EQ(utf8(lookupPsychotype(code).pseudonym), "Габен") << code;
+        EXPECT_EQ(utf8(lookupPsychotype(kRussian.psychotypes, code).pseudonym), "Габен") << code;
     }
-    EXPECT_EQ(utf8(lookupPsychotype(2368).pseudonym), "Дон Кихот");
+    EXPECT_EQ(utf8(lookupPsychotype(kRussian.psychotypes, 2368).pseudonym), "Дон Кихот");
 }
 
 // A whole pass, stage by stage: each stage types the answers from the intro
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     rows.push_back(kExitPrompt);
                                     return rows;
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(DialogTest, WholePassEndsAfterARestartWithItsStateKept) {
     EXPECT_TRUE(run({"h", "", "1", "4", "5", "8", "", "r", "7", "q", "x", "n", "q", "y"}));
@@ -185,7 +186,8 @@ class ContinueRepaint : public DialogTest,
 TEST_P(ContinueRepaint, UnknownAnswerRepaintsTheFirstHalf) {
     const auto [answer, code] = GetParam();
     EXPECT_FALSE(runTo(*this, code, {answer}));
-    EXPECT_EQ(rows(), testing::scrolledScreenOf(firstHalfRows(lookupPsychotype(code))));
+    EXPECT_EQ(rows(), testing::scrolledScreenOf(
+                          firstHalfRows(lookupPsychotype(kRussian.psychotypes, code))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ContinueRepaint,
@@ -345,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FinalPrompt,
                                  {17, 16},
                                  "r",
                                  1368}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace psychotype::dialog

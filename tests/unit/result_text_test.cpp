@@ -1,6 +1,6 @@
 // The result as plain text for copying: for every psychotype, exactly the
 // lines the page prints from its header line on, with point 8's last line
-// cut from the final prompt.
+// as the final prompt shows it, without its closing words.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "content/psychotype_table.hpp"
+#include "content/editions.hpp"
 #include "dialog/dialog.hpp"
 #include "dialog/result_text.hpp"
 
 namespace {
 
-using psychotype::kPsychotypeTable;
 using psychotype::Psychotype;
 using psychotype::Text;
 using psychotype::operator""_cp866;
@@ -33,6 +32,7 @@ class TranscriptConsole final : public psychotype::console::Console {
         answers_.pop_front();
         return answer;
     }
+    void checkBreak() override {}
     std::vector<std::string> printed;  // since the last clearing
     std::string lastPrompt;
 
@@ -48,6 +48,17 @@ std::deque<std::string> answersFor(int code) {
             ""};
 }
 
+// The final prompt without the words that close every page and the blanks
+// before them.
+std::string withoutClosingWords(std::string prompt) {
+    for (Text closing : {"Конец. Выйти y/n"_cp866, "Выйти y/n"_cp866}) {
+        if (!prompt.ends_with(closing)) continue;
+        prompt.resize(prompt.size() - closing.size());
+        break;
+    }
+    return prompt.substr(0, prompt.find_last_not_of(' ') + 1);
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) text += line + "\n";
@@ -57,41 +68,19 @@ std::string joined(const std::vector<std::string>& lines) {
 class ResultText : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(ResultText, IsThePrintedPageFromTheHeaderLineOn) {
-    const Psychotype& type = kPsychotypeTable[GetParam()];
+    const psychotype::Edition& russian = psychotype::russianEdition();
+    const Psychotype& type = russian.psychotypes[GetParam()];
     TranscriptConsole console(answersFor(type.code));
-    EXPECT_THROW(psychotype::dialog::runDialog(console), psychotype::console::ProgramEnd);
-    ASSERT_EQ(console.lastPrompt, type.portrait.finalPrompt);
+    EXPECT_THROW(psychotype::dialog::runDialog(console, russian), psychotype::console::ProgramEnd);
 
     // Printed: banner, stars, header, stars, then the lines to keep.
     std::vector<std::string> kept(console.printed.begin() + 2, console.printed.end());
     kept.erase(kept.begin() + 1);
-    kept.emplace_back(psychotype::dialog::lastLineOfPortrait(type.portrait.finalPrompt));
-    EXPECT_EQ(psychotype::dialog::resultText(type), joined(kept));
+    kept.push_back(withoutClosingWords(console.lastPrompt));
+    EXPECT_EQ(psychotype::dialog::resultText(russian, type), joined(kept));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPsychotype, ResultText,
                          ::testing::Range<std::size_t>(0, psychotype::kPsychotypeCount));
-
-struct LastLineCase {
-    Text finalPrompt;
-    Text lastLine;
-};
-
-class LastLineOfPortrait : public ::testing::TestWithParam<LastLineCase> {};
-
-TEST_P(LastLineOfPortrait, EndsBeforeTheClosingWords) {
-    EXPECT_EQ(psychotype::dialog::lastLineOfPortrait(GetParam().finalPrompt), GetParam().lastLine);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Prompts, LastLineOfPortrait,
-    ::testing::Values(
-        // A run of blanks, "Конец." before the words, a single blank only.
-        LastLineCase{"   способ их заработать.       Конец. Выйти y/n"_cp866,
-                     "   способ их заработать."_cp866},
-        LastLineCase{"   Вы и стараетесь. В этом Вам нужна помощь.    Выйти y/n"_cp866,
-                     "   Вы и стараетесь. В этом Вам нужна помощь."_cp866},
-        LastLineCase{"   руководили и подсказывали Вам, что и как делать. Выйти y/n"_cp866,
-                     "   руководили и подсказывали Вам, что и как делать."_cp866}));
 
 }  // namespace

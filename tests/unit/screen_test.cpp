@@ -235,7 +235,7 @@ TEST_P(ScreenWrite, RowsAndCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenWrite, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(ScreenCells, EveryCellIsLightGreyOnBlack) {
     Screen screen;

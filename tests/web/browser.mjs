@@ -1,8 +1,11 @@
-// Headless Chromium from the system, driven over the DevTools protocol: a
-// fresh profile each time, nothing downloaded, the page opened from disk,
-// keys typed one by one as a person types them.
+// The two browsers the page is tested in, from the system and driven
+// through their own protocols: headless Chromium over the DevTools
+// protocol, headless Firefox ESR over WebDriver BiDi (a WebSocket, which
+// it serves itself). A fresh profile each time, nothing downloaded, the
+// page opened from disk, keys typed one by one as a person types them.
+// Both give the tests one Page with the same methods.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, existsSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -11,109 +14,83 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 export const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const require = createRequire(join(repo, 'web', 'package.json'));
 const CDP = require('chrome-remote-interface');
+const WebSocket = require('ws');
 
-export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+export const ENGINES = {
+  chromium: process.env.CHROMIUM || '/usr/bin/chromium',
+  firefox: process.env.FIREFOX || '/usr/bin/firefox-esr',
+};
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function waitForFile(path, timeoutMs) {
+async function waitForFile(path, check, timeoutMs, what) {
   const until = Date.now() + timeoutMs;
   while (Date.now() < until) {
     if (existsSync(path)) {
       const text = readFileSync(path, 'utf8');
-      if (text.includes('\n')) return text;
+      if (check(text)) return text;
     }
     await sleep(20);
   }
-  throw new Error(`Chromium did not start within ${timeoutMs} ms`);
+  throw new Error(`${what} did not start within ${timeoutMs} ms`);
 }
 
-export class Browser {
-  static async launch() {
-    const profile = mkdtempSync(join(tmpdir(), 'psychotype-chromium-'));
-    const args = [
-      '--headless',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      `--user-data-dir=${profile}`,
-      '--remote-debugging-port=0',
-      '--window-size=1280,900',
-    ];
-    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    args.push('about:blank');
-    // A process group of its own, so that closing ends its helpers too.
-    const child = spawn(CHROMIUM, args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
-    let stderr = '';
-    child.stderr.on('data', (d) => (stderr += d));
-    const browser = new Browser(child, profile);
-    try {
-      const port = Number((await waitForFile(join(profile, 'DevToolsActivePort'), 20000)).split('\n')[0]);
-      browser.port = port;
-      return browser;
-    } catch (error) {
-      await browser.close();
-      throw new Error(`${error.message}\n${stderr}`);
-    }
-  }
-
-  constructor(child, profile) {
-    this.child = child;
-    this.profile = profile;
-  }
-
-  async newPage() {
-    const target = await CDP.New({ port: this.port, url: 'about:blank' });
-    const client = await CDP({ port: this.port, target });
-    await Promise.all([client.Page.enable(), client.Runtime.enable(), client.Network.enable(), client.Log.enable()]);
-    return new Page(client);
-  }
-
-  // Asks the browser to quit, and ends its process group (the browser and
-  // its helpers, all started here) if it has not quit within a bound.
-  async close() {
-    const exited = new Promise((r) => {
-      if (this.child.exitCode !== null || this.child.signalCode !== null) r();
-      else this.child.once('exit', r);
-    });
-    try {
-      const { webSocketDebuggerUrl } = await CDP.Version({ port: this.port });
-      const client = await CDP({ target: webSocketDebuggerUrl });
-      await client.Browser.close().catch(() => {});
-      await client.close().catch(() => {});
-    } catch (error) {
-      // Not started or already gone: the group is ended below.
-    }
-    const quit = await Promise.race([exited.then(() => true), sleep(5000).then(() => false)]);
-    if (!quit) {
-      try {
-        process.kill(-this.child.pid, 'SIGKILL');
-      } catch (error) {
-        // already gone
-      }
-      await exited;
-    }
-    // Helpers may still be writing to the profile for a moment.
-    for (let attempt = 0; attempt < 20; attempt++) {
-      try {
-        rmSync(this.profile, { recursive: true, force: true });
-        return;
-      } catch (error) {
-        await sleep(100);
-      }
-    }
-    console.error(`could not remove the browser profile ${this.profile}`);
-  }
+function withTimeout(promise, timeoutMs, what) {
+  let timer;
+  const stalled = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`no answer within ${timeoutMs} ms: ${what}`)), timeoutMs);
+  });
+  return Promise.race([promise, stalled]).finally(() => clearTimeout(timer));
 }
 
-// Keys as a keyboard sends them: key, code and virtual key code.
-const NAMED_KEYS = {
+// The browser's process group (the browser and its helpers, all started
+// here) is ended if it has not quit within a bound; then its profile goes.
+async function endProcess(child, profile) {
+  const exited = new Promise((r) => {
+    if (child.exitCode !== null || child.signalCode !== null) r();
+    else child.once('exit', r);
+  });
+  const quit = await Promise.race([exited.then(() => true), sleep(5000).then(() => false)]);
+  if (!quit) {
+    try {
+      process.kill(-child.pid, 'SIGKILL');
+    } catch (error) {
+      // already gone
+    }
+    await exited;
+  }
+  for (let attempt = 0; attempt < 20; attempt++) {
+    try {
+      rmSync(profile, { recursive: true, force: true });
+      return;
+    } catch (error) {
+      await sleep(100);
+    }
+  }
+  console.error(`could not remove the browser profile ${profile}`);
+}
+
+function startProcess(path, args) {
+  // A process group of its own, so that closing ends its helpers too.
+  const child = spawn(path, args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+  child.stderrText = '';
+  child.stderr.on('data', (d) => (child.stderrText += d));
+  return child;
+}
+
+export async function launch(engine) {
+  return engine === 'firefox' ? FirefoxBrowser.launch() : ChromiumBrowser.launch();
+}
+
+// ---- Keys: the same names for both engines.
+
+// As a keyboard sends them to Chromium: key, code and virtual key code.
+const CHROMIUM_KEYS = {
   '\r': { key: 'Enter', code: 'Enter', keyCode: 13, text: '\r' },
   '\x7f': { key: 'Backspace', code: 'Backspace', keyCode: 8 },
   '\x1b': { key: 'Escape', code: 'Escape', keyCode: 27 },
+  '\t': { key: 'Tab', code: 'Tab', keyCode: 9 },
+  ShiftTab: { key: 'Tab', code: 'Tab', keyCode: 9, modifiers: 8 },
   Left: { key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37 },
   // Ctrl with a key gives a character event of the control code, as a
   // real keyboard does.
@@ -121,8 +98,8 @@ const NAMED_KEYS = {
   '\x03': { key: 'c', code: 'KeyC', keyCode: 67, modifiers: 2, text: '\x03' },
 };
 
-function keyOf(ch) {
-  if (NAMED_KEYS[ch]) return NAMED_KEYS[ch];
+function chromiumKey(ch) {
+  if (CHROMIUM_KEYS[ch]) return CHROMIUM_KEYS[ch];
   if (/^[a-z]$/.test(ch)) {
     return { key: ch, code: 'Key' + ch.toUpperCase(), keyCode: ch.toUpperCase().charCodeAt(0), text: ch };
   }
@@ -132,74 +109,30 @@ function keyOf(ch) {
   return { key: ch, code: '', keyCode: 0, text: ch };
 }
 
-export class Page {
-  constructor(client) {
-    this.client = client;
+// WebDriver's key values for the keys without a character.
+const WEBDRIVER_KEYS = {
+  '\r': ['\uE007'],
+  '\x7f': ['\uE003'],
+  '\x1b': ['\uE00C'],
+  '\t': ['\uE004'],
+  ShiftTab: ['\uE008', '\uE004'],
+  Left: ['\uE012'],
+  '\x1c': ['\uE009', '\\'],
+  '\x03': ['\uE009', 'c'],
+};
+
+// ---- What both pages share: waiting with a bound.
+
+class PageBase {
+  constructor() {
     this.requests = [];
-    client.Network.requestWillBeSent((event) => this.requests.push(event.request.url));
     this.consoleErrors = [];
-    client.Runtime.exceptionThrown(({ exceptionDetails: d }) =>
-      this.consoleErrors.push(`${d.text} ${d.exception?.description ?? ""}`),
-    );
-    // Content-Security-Policy refusals and other errors the browser logs.
-    client.Log.entryAdded(({ entry }) => {
-      if (entry.level === 'error') this.consoleErrors.push(`${entry.source}: ${entry.text}`);
-    });
-    client.Runtime.consoleAPICalled((event) => {
-      if (event.type === 'error') this.consoleErrors.push(event.args.map((a) => a.value).join(' '));
-    });
-  }
-
-  async open(path) {
-    const url = pathToFileURL(path).href;
-    const loaded = this.client.Page.loadEventFired();
-    await this.client.Page.navigate({ url });
-    await loaded;
-    return url;
-  }
-
-  // A page whose script never yields would never answer: that fails the
-  // case after a bound instead of stalling the whole run.
-  async evaluate(expression, timeoutMs = 10000) {
-    let timer;
-    const stalled = new Promise((_, reject) => {
-      timer = setTimeout(() => reject(new Error(`the page did not answer within ${timeoutMs} ms: ${expression}`)), timeoutMs);
-    });
-    const result = await Promise.race([
-      this.client.Runtime.evaluate({ expression, awaitPromise: true, returnByValue: true }),
-      stalled,
-    ]).finally(() => clearTimeout(timer));
-    if (result.exceptionDetails) {
-      throw new Error(`in page: ${result.exceptionDetails.exception?.description || result.exceptionDetails.text}`);
-    }
-    return result.result.value;
+    this.dialogs = [];
   }
 
   // Types each character of text as a key press of its own.
   async type(text) {
     for (const ch of Array.from(text)) await this.press(ch);
-  }
-
-  async press(name) {
-    const k = keyOf(name);
-    const base = {
-      key: k.key,
-      code: k.code,
-      windowsVirtualKeyCode: k.keyCode,
-      nativeVirtualKeyCode: k.keyCode,
-      modifiers: k.modifiers || 0,
-    };
-    const Input = this.client.Input;
-    if (k.text !== undefined) {
-      await Input.dispatchKeyEvent({ ...base, type: 'keyDown', text: k.text, unmodifiedText: k.text });
-    } else {
-      await Input.dispatchKeyEvent({ ...base, type: 'rawKeyDown' });
-    }
-    await Input.dispatchKeyEvent({ ...base, type: 'keyUp' });
-  }
-
-  async click(selector) {
-    await this.evaluate(`document.querySelector(${JSON.stringify(selector)}).click()`);
   }
 
   // Polls until check(value of expression) is true, with a bound.
@@ -218,13 +151,431 @@ export class Page {
     }
   }
 
+  // The centre of the element, in the viewport's CSS pixels, scrolled into
+  // view first if it is not (a long reading view).
+  async centreOf(selector) {
+    const box = await this.evaluate(`(() => {
+      const element = document.querySelector(${JSON.stringify(selector)});
+      element.scrollIntoView({ block: 'nearest' });
+      const r = element.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    })()`);
+    return box;
+  }
+
   async screenshot(path) {
+    writeFileSync(path, await this.screenshotPng());
+  }
+}
+
+// ---- Chromium over the DevTools protocol.
+
+class ChromiumBrowser {
+  static async launch() {
+    const profile = mkdtempSync(join(tmpdir(), 'psychotype-chromium-'));
+    const args = [
+      '--headless',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      `--user-data-dir=${profile}`,
+      '--remote-debugging-port=0',
+      '--window-size=1280,900',
+    ];
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    args.push('about:blank');
+    const child = startProcess(ENGINES.chromium, args);
+    const browser = new ChromiumBrowser(child, profile);
+    try {
+      const file = join(profile, 'DevToolsActivePort');
+      const text = await waitForFile(file, (t) => t.includes('\n'), 20000, 'Chromium');
+      browser.port = Number(text.split('\n')[0]);
+      return browser;
+    } catch (error) {
+      await browser.close();
+      throw new Error(`${error.message}\n${child.stderrText}`);
+    }
+  }
+
+  constructor(child, profile) {
+    this.engine = 'chromium';
+    this.child = child;
+    this.profile = profile;
+  }
+
+  async newPage() {
+    const target = await CDP.New({ port: this.port, url: 'about:blank' });
+    const client = await CDP({ port: this.port, target });
+    await Promise.all([client.Page.enable(), client.Runtime.enable(), client.Network.enable(), client.Log.enable()]);
+    // A background tab would get no frames; every test page counts as focused.
+    await client.Emulation.setFocusEmulationEnabled({ enabled: true });
+    return new ChromiumPage(client);
+  }
+
+  // Asks the browser to quit through its protocol, then makes sure.
+  async close() {
+    try {
+      const { webSocketDebuggerUrl } = await CDP.Version({ port: this.port });
+      const client = await CDP({ target: webSocketDebuggerUrl });
+      await client.Browser.close().catch(() => {});
+      await client.close().catch(() => {});
+    } catch (error) {
+      // Not started or already gone: the group is ended below.
+    }
+    await endProcess(this.child, this.profile);
+  }
+}
+
+class ChromiumPage extends PageBase {
+  constructor(client) {
+    super();
+    this.engine = 'chromium';
+    this.client = client;
+    client.Network.requestWillBeSent((event) => this.requests.push(event.request.url));
+    client.Runtime.exceptionThrown(({ exceptionDetails: d }) =>
+      this.consoleErrors.push(`${d.text} ${d.exception?.description ?? ''}`),
+    );
+    // Content-Security-Policy refusals and other errors the browser logs.
+    client.Log.entryAdded(({ entry }) => {
+      if (entry.level === 'error') this.consoleErrors.push(`${entry.source}: ${entry.text}`);
+    });
+    client.Runtime.consoleAPICalled((event) => {
+      if (event.type === 'error') this.consoleErrors.push(event.args.map((a) => a.value).join(' '));
+    });
+    // A confirmation the page asks for is accepted, and kept for the test.
+    client.Page.javascriptDialogOpening(({ message }) => {
+      this.dialogs.push(message);
+      client.Page.handleJavaScriptDialog({ accept: true }).catch(() => {});
+    });
+  }
+
+  // Before open: the window's size in CSS pixels, and for a phone or
+  // tablet a touch screen (a coarse pointer) and the mobile viewport.
+  async setViewport({ width, height, touch = false, scale = 1 }) {
+    await this.client.Emulation.setDeviceMetricsOverride({ width, height, deviceScaleFactor: scale, mobile: touch });
+    await this.client.Emulation.setTouchEmulationEnabled({ enabled: touch, maxTouchPoints: touch ? 5 : 1 });
+  }
+
+  // A script that runs in each document the page opens, before its own.
+  async addInitScript(source) {
+    await this.client.Page.addScriptToEvaluateOnNewDocument({ source });
+  }
+
+  async open(path) {
+    const url = pathToFileURL(path).href;
+    const loaded = this.client.Page.loadEventFired();
+    await this.client.Page.navigate({ url });
+    await withTimeout(loaded, 10000, `loading ${url}`);
+    return url;
+  }
+
+  // A page whose script never yields would never answer: that fails the
+  // case after a bound instead of stalling the whole run.
+  async evaluate(expression, timeoutMs = 10000) {
+    const result = await withTimeout(
+      this.client.Runtime.evaluate({ expression, awaitPromise: true, returnByValue: true, userGesture: false }),
+      timeoutMs,
+      expression,
+    );
+    if (result.exceptionDetails) {
+      throw new Error(`in page: ${result.exceptionDetails.exception?.description || result.exceptionDetails.text}`);
+    }
+    return result.result.value;
+  }
+
+  async press(name) {
+    const k = chromiumKey(name);
+    const base = {
+      key: k.key,
+      code: k.code,
+      windowsVirtualKeyCode: k.keyCode,
+      nativeVirtualKeyCode: k.keyCode,
+      modifiers: k.modifiers || 0,
+    };
+    const Input = this.client.Input;
+    if (k.text !== undefined) {
+      await Input.dispatchKeyEvent({ ...base, type: 'keyDown', text: k.text, unmodifiedText: k.text });
+    } else {
+      await Input.dispatchKeyEvent({ ...base, type: 'rawKeyDown' });
+    }
+    await Input.dispatchKeyEvent({ ...base, type: 'keyUp' });
+  }
+
+  // A mouse click in the middle of the element, as a person clicks.
+  async click(selector) {
+    const { x, y } = await this.centreOf(selector);
+    const Input = this.client.Input;
+    await Input.dispatchMouseEvent({ type: 'mouseMoved', x, y });
+    await Input.dispatchMouseEvent({ type: 'mousePressed', x, y, button: 'left', clickCount: 1 });
+    await Input.dispatchMouseEvent({ type: 'mouseReleased', x, y, button: 'left', clickCount: 1 });
+  }
+
+  // A finger's tap in the middle of the element.
+  async tap(selector) {
+    const { x, y } = await this.centreOf(selector);
+    await this.client.Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [{ x, y }] });
+    await this.client.Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
+  }
+
+  async pinchZoom(factor) {
+    await this.client.Emulation.setPageScaleFactor({ pageScaleFactor: factor });
+  }
+
+  async allowClipboard() {
+    await this.client.Browser.grantPermissions({ permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+  }
+
+  async printPdf() {
+    const { data } = await this.client.Page.printToPDF({ printBackground: false });
+    return Buffer.from(data, 'base64');
+  }
+
+  async screenshotPng() {
     const { data } = await this.client.Page.captureScreenshot({ format: 'png' });
-    const { writeFileSync } = await import('node:fs');
-    writeFileSync(path, Buffer.from(data, 'base64'));
+    return Buffer.from(data, 'base64');
+  }
+
+  // The accessibility tree as the browser gives it to a screen reader:
+  // the text inside the live region, and the names of the text fields.
+  async accessibility() {
+    await this.client.Accessibility.enable();
+    const { nodes } = await this.client.Accessibility.getFullAXTree();
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const texts = (node) =>
+      node.ignored
+        ? (node.childIds || []).flatMap((id) => (byId.has(id) ? texts(byId.get(id)) : []))
+        : [
+            ...(node.role?.value === 'StaticText' ? [node.name?.value ?? ''] : []),
+            ...(node.childIds || []).flatMap((id) => (byId.has(id) ? texts(byId.get(id)) : [])),
+          ];
+    const log = nodes.find((n) => n.role?.value === 'log' && !n.ignored);
+    return {
+      liveText: log ? texts(log) : null,
+      fields: nodes.filter((n) => n.role?.value === 'textbox' && !n.ignored).map((n) => n.name?.value ?? ''),
+    };
   }
 
   async close() {
     await this.client.close();
+  }
+}
+
+// ---- Firefox over WebDriver BiDi.
+
+// For a test run: no start page, no update or telemetry traffic, and the
+// clipboard readable by the test without the paste prompt.
+const FIREFOX_PREFS = {
+  'browser.shell.checkDefaultBrowser': false,
+  'browser.startup.page': 0,
+  'browser.startup.homepage': 'about:blank',
+  'browser.newtabpage.enabled': false,
+  'app.update.disabledForTesting': true,
+  'app.normandy.enabled': false,
+  'datareporting.policy.dataSubmissionEnabled': false,
+  'datareporting.healthreport.uploadEnabled': false,
+  'toolkit.telemetry.enabled': false,
+  'messaging-system.rsexperimentloader.enabled': false,
+  'services.settings.server': 'data:,',
+  'network.captive-portal-service.enabled': false,
+  'network.connectivity-service.enabled': false,
+  'browser.safebrowsing.malware.enabled': false,
+  'browser.safebrowsing.phishing.enabled': false,
+  'extensions.update.enabled': false,
+  'extensions.getAddons.cache.enabled': false,
+  'dom.events.testing.asyncClipboard': true,
+};
+
+class FirefoxBrowser {
+  static async launch() {
+    const profile = mkdtempSync(join(tmpdir(), 'psychotype-firefox-'));
+    writeFileSync(
+      join(profile, 'user.js'),
+      Object.entries(FIREFOX_PREFS)
+        .map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`)
+        .join(''),
+    );
+    const args = ['--headless', '--remote-debugging-port=0', '--no-remote', '-profile', profile, '--window-size=1280,900', 'about:blank'];
+    const child = startProcess(ENGINES.firefox, args);
+    const browser = new FirefoxBrowser(child, profile);
+    try {
+      const file = join(profile, 'WebDriverBiDiServer.json');
+      const text = await waitForFile(file, (t) => t.includes('ws_port'), 30000, 'Firefox');
+      const { ws_host: host, ws_port: port } = JSON.parse(text);
+      await browser.connect(`ws://${host}:${port}/session`);
+      return browser;
+    } catch (error) {
+      await browser.close();
+      throw new Error(`${error.message}\n${child.stderrText}`);
+    }
+  }
+
+  constructor(child, profile) {
+    this.engine = 'firefox';
+    this.child = child;
+    this.profile = profile;
+    this.nextId = 0;
+    this.pending = new Map();
+    this.listeners = new Set();
+  }
+
+  async connect(url) {
+    this.socket = new WebSocket(url);
+    await withTimeout(new Promise((r, reject) => {
+      this.socket.once('open', r);
+      this.socket.once('error', reject);
+    }), 10000, 'the WebDriver BiDi socket');
+    this.socket.on('message', (data) => {
+      const message = JSON.parse(data);
+      if (message.id !== undefined && this.pending.has(message.id)) {
+        const { resolve, reject } = this.pending.get(message.id);
+        this.pending.delete(message.id);
+        if (message.type === 'error') reject(new Error(`${message.error}: ${message.message}`));
+        else resolve(message.result);
+      } else if (message.type === 'event') {
+        for (const listener of this.listeners) listener(message);
+      }
+    });
+    // Prompts are left to the test, which answers them.
+    await this.send('session.new', { capabilities: { alwaysMatch: { unhandledPromptBehavior: { default: 'ignore' } } } });
+    await this.send('session.subscribe', {
+      events: ['log.entryAdded', 'network.beforeRequestSent', 'browsingContext.userPromptOpened'],
+    });
+  }
+
+  send(method, params = {}, timeoutMs = 15000) {
+    const id = ++this.nextId;
+    const answer = new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
+    this.socket.send(JSON.stringify({ id, method, params }));
+    return withTimeout(answer, timeoutMs, method);
+  }
+
+  async newPage() {
+    const { context } = await this.send('browsingContext.create', { type: 'tab' });
+    return new FirefoxPage(this, context);
+  }
+
+  async close() {
+    if (this.socket && this.socket.readyState === WebSocket.OPEN) {
+      await this.send('browser.close', {}, 5000).catch(() => {});
+      this.socket.close();
+    }
+    await endProcess(this.child, this.profile);
+  }
+}
+
+// A BiDi value back as a plain one (the page hands back JSON text).
+class FirefoxPage extends PageBase {
+  constructor(browser, context) {
+    super();
+    this.engine = 'firefox';
+    this.browser = browser;
+    this.context = context;
+    this.listener = (event) => {
+      const p = event.params;
+      if (event.method === 'log.entryAdded') {
+        if (p.source?.context === this.context && p.level === 'error') this.consoleErrors.push(p.text);
+      } else if (event.method === 'network.beforeRequestSent') {
+        if (p.context === this.context) this.requests.push(p.request.url);
+      } else if (event.method === 'browsingContext.userPromptOpened' && p.context === this.context) {
+        this.dialogs.push(p.message);
+        this.send('browsingContext.handleUserPrompt', { context: this.context, accept: true }).catch(() => {});
+      }
+    };
+    browser.listeners.add(this.listener);
+  }
+
+  send(method, params, timeoutMs) {
+    return this.browser.send(method, params, timeoutMs);
+  }
+
+  // Firefox emulates no touch screen, so only the size is set.
+  async setViewport({ width, height, touch = false, scale = 1 }) {
+    if (touch) throw new Error('Firefox emulates no touch screen');
+    await this.send('browsingContext.setViewport', { context: this.context, viewport: { width, height }, devicePixelRatio: scale });
+  }
+
+  async addInitScript(source) {
+    await this.send('script.addPreloadScript', { functionDeclaration: `() => { ${source} }`, contexts: [this.context] });
+  }
+
+  async open(path) {
+    const url = pathToFileURL(path).href;
+    await this.send('browsingContext.navigate', { context: this.context, url, wait: 'complete' }, 10000);
+    return url;
+  }
+
+  async evaluate(expression, timeoutMs = 10000) {
+    const wrapped = `(async () => { const value = await (${expression}); return value === undefined ? 'null' : JSON.stringify(value); })()`;
+    const answer = await this.send(
+      'script.evaluate',
+      { expression: wrapped, target: { context: this.context }, awaitPromise: true, resultOwnership: 'none' },
+      timeoutMs,
+    );
+    if (answer.type === 'exception') {
+      throw new Error(`in page: ${answer.exceptionDetails.text}`);
+    }
+    return JSON.parse(answer.result.value);
+  }
+
+  async actions(actions) {
+    await this.send('input.performActions', { context: this.context, actions });
+  }
+
+  async press(name) {
+    const values = WEBDRIVER_KEYS[name] || [name];
+    const steps = [
+      ...values.map((value) => ({ type: 'keyDown', value })),
+      ...[...values].reverse().map((value) => ({ type: 'keyUp', value })),
+    ];
+    await this.actions([{ type: 'key', id: 'keyboard', actions: steps }]);
+  }
+
+  async click(selector) {
+    const { x, y } = await this.centreOf(selector);
+    await this.actions([
+      {
+        type: 'pointer',
+        id: 'mouse',
+        parameters: { pointerType: 'mouse' },
+        actions: [
+          { type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
+          { type: 'pointerDown', button: 0 },
+          { type: 'pointerUp', button: 0 },
+        ],
+      },
+    ]);
+  }
+
+  async allowClipboard() {
+    // The test profile reads the clipboard without asking; writing needs
+    // only the click or key that asks for it.
+  }
+
+  async printPdf() {
+    const { data } = await this.send('browsingContext.print', { context: this.context });
+    return Buffer.from(data, 'base64');
+  }
+
+  async screenshotPng() {
+    const { data } = await this.send('browsingContext.captureScreenshot', { context: this.context });
+    return Buffer.from(data, 'base64');
+  }
+
+  // The accessibility tree, as far as BiDi shows it: the nodes a screen
+  // reader would find by role and name.
+  async findByRole(role, name) {
+    const { nodes } = await this.send('browsingContext.locateNodes', {
+      context: this.context,
+      locator: { type: 'accessibility', value: name === undefined ? { role } : { role, name } },
+    });
+    return nodes;
+  }
+
+  async close() {
+    this.browser.listeners.delete(this.listener);
+    await this.send('browsingContext.close', { context: this.context }).catch(() => {});
   }
 }

@@ -9,9 +9,9 @@
 //   web_expected_screens lines ANSWER...   the reading view's lines for the
 //       answers: the line console's transcript with every answer echoed
 //
-// The keys go through the same key decoder as in the browser, each step
-// arriving a second after the one before, so a lone Esc is resolved by its
-// deadline.
+// The keys go through the same byte seam, key decoder and renderer as in
+// the browser, each step arriving a second after the one before, so a lone
+// Esc is resolved by its deadline.
 
 #include <cstdio>
 #include <deque>
@@ -24,10 +24,11 @@
 
 #include "console/break_request.hpp"
 #include "console/line_console.hpp"
-#include "console/screen_console.hpp"
-#include "dialog/dialog.hpp"
 #include "dialog/result_text.hpp"
+#include "dialog/run_to_end.hpp"
+#include "scripted_terminal.hpp"
 #include "text/cell_encoding.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
@@ -66,11 +67,6 @@ std::string jsonLines(const std::vector<std::string>& lines) {
     return out + "]";
 }
 
-class NullDisplay final : public console::Display {
-  public:
-    void show(const console::Screen&, const console::Screen::Changes&, bool) override {}
-};
-
 struct Snapshot {
     std::vector<std::string> rows;
     console::Cursor cursor;
@@ -86,15 +82,17 @@ std::string toJson(const Snapshot& s) {
     return out.str();
 }
 
-// Runs the scripted steps through one or more runs of the dialog.
-class ScreenScript final : public console::Keyboard {
+// Runs the scripted steps through one or more runs of the dialog, each
+// over the byte seam as the browser runs it; the screens are what the
+// terminal model shows of the bytes.
+class ScreenScript {
   public:
     explicit ScreenScript(std::deque<std::string> steps) : steps_(std::move(steps)) {}
 
     std::vector<Snapshot> run() {
         for (;;) {
-            runOnce();
-            if (abandoned_) break;
+            const bool abandoned = runOnce();
+            if (abandoned) break;
             takeSnapshot(true);
             // After the end typing does nothing; "@restart" takes the test again.
             while (!steps_.empty() && steps_.front() != kRestart) {
@@ -107,61 +105,50 @@ class ScreenScript final : public console::Keyboard {
         return snapshots_;
     }
 
-    std::optional<console::Key> waitForKey() override {
-        for (;;) {
-            if (auto key = decoder_.takeKey()) return key;
-            if (const auto deadline = decoder_.deadline()) {
-                decoder_.timeout(*deadline);
-                continue;
-            }
-            if (console::breakRequested.load()) return std::nullopt;
-            takeSnapshot(false);
-            if (steps_.empty() || steps_.front() == kRestart) {
-                abandoned_ = true;
-                console::requestBreak();
-                return std::nullopt;
-            }
-            feed(steps_.front());
-            steps_.pop_front();
-        }
-    }
-
-    void discardTypeAhead() override { decoder_.reset(); }
-
   private:
-    void runOnce() {
+    // One run of the dialog, up to its end or to a "@restart" or the end of
+    // the steps before it ends (then true: the run was abandoned there).
+    bool runOnce() {
         console::resetBreakRequest();
         state_ = dialog::DialogState{};
-        NullDisplay display;
-        console::ScreenConsole console(display, *this);
-        console_ = &console;
-        try {
-            dialog::runDialog(console, state_);
-            console::endProgram();
-        } catch (const console::ProgramEnd&) {
-        }
-        lastScreen_ = console.screen();
-        console_ = nullptr;
+        terminal_.emplace();
+        bool abandoned = false;
+        // Each wait for the page is a moment the browser shows a screen.
+        terminal_->onEachWait([&] {
+            takeSnapshot(false);
+            if (terminal_->eventsLeft() > 0) return;
+            if (steps_.empty() || steps_.front() == kRestart) {
+                abandoned = true;
+                terminal_->pressBreak();
+                return;
+            }
+            script(steps_.front());
+            steps_.pop_front();
+        });
+        dialog::runOnTerminal(*terminal_, {}, state_);
+        return abandoned;
     }
 
-    // The break key ends the program; what the same burst typed is dropped.
-    void feed(std::string_view bytes) {
-        now_ += 1000;
+    // A step arrives a second after the one before. The break key ends the
+    // program; what the same burst typed is dropped.
+    void script(std::string_view bytes) {
         if (bytes.find(kBreakKey) != std::string_view::npos) {
-            console::requestBreak();
+            terminal_->pressBreak();
             return;
         }
-        decoder_.feed(bytes, now_);
+        terminal_->type(bytes, 1000);
     }
 
     void takeSnapshot(bool ended) {
-        const console::Screen& screen = console_ ? console_->screen() : lastScreen_;
-        Snapshot s{{}, screen.cursor(), ended, {}};
+        const testing::TerminalModel& shown = terminal_->model();
+        Snapshot s{{}, {}, ended, {}};
         for (int row = 1; row <= console::kRows; ++row) {
-            std::string text = utf8(screen.rowText(row));
+            std::string text;
+            for (char32_t c : shown.row(row)) appendUtf8(text, c);
             while (!text.empty() && text.back() == ' ') text.pop_back();
             s.rows.push_back(text);
         }
+        s.cursor = console::Cursor{shown.cursor().row, shown.cursor().column};
         if (state_.shownPsychotype)
             s.resultText = utf8(dialog::resultText(*state_.shownPsychotype));
         snapshots_.push_back(std::move(s));
@@ -169,12 +156,8 @@ class ScreenScript final : public console::Keyboard {
 
     std::deque<std::string> steps_;
     std::vector<Snapshot> snapshots_;
-    console::KeyDecoder decoder_;
-    std::int64_t now_ = 0;
-    bool abandoned_ = false;
+    std::optional<testing::ScriptedTerminal> terminal_;
     dialog::DialogState state_;
-    console::ScreenConsole* console_ = nullptr;
-    console::Screen lastScreen_;
 };
 
 class ScriptedLines final : public console::LineStream {
@@ -207,11 +190,7 @@ std::vector<std::string> readingViewLines(std::deque<std::string> answers) {
     console::LineConsoleOptions options;
     options.echoAnswers = true;
     console::LineConsole console(stream, options);
-    try {
-        dialog::runDialog(console);
-        console::endProgram();
-    } catch (const console::ProgramEnd&) {
-    }
+    dialog::runToEnd(console);
     return stream.lines();
 }
 

@@ -5,15 +5,17 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/screen_console.hpp"
-#include "dialog/dialog.hpp"
+#include "dialog/run_to_end.hpp"
 #include "frontends/cli/options.hpp"
 #include "frontends/cli/usage_text.hpp"
 #include "frontends/locale/terminal_encoding.hpp"
@@ -26,74 +28,80 @@
 
 namespace {
 
+using psychotype::Lines;
 using psychotype::Text;
 using psychotype::cli::Command;
-using psychotype::console::ProgramEnd;
 using psychotype::locale::TerminalEncoding;
 
 constexpr int kStatusDone = 0;
 constexpr int kStatusFailed = 1;
 constexpr int kStatusBadArgument = 2;
 
-// Writes everything; false if the stream failed.
-bool writeAll(std::FILE* stream, const std::string& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
-           std::fflush(stream) == 0;
+// Writes everything; the errno of the failure if the stream failed.
+std::optional<int> writeAll(std::FILE* stream, const std::string& bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+        std::fflush(stream) == 0) {
+        return std::nullopt;
+    }
+    return errno;
 }
 
-// "psychotype: <message>[: <detail>]" on standard error, the message in the
-// locale's encoding and the detail as it stands.
-void complain(const TerminalEncoding& encoding, Text message, std::string_view detail = {}) {
-    std::string line = "psychotype: " + psychotype::encodeText(message, encoding.output);
-    if (!detail.empty()) line.append(": ").append(detail);
-    writeAll(stderr, line + "\n");
+// One line "psychotype: <message>" on standard error. The message is a code
+// page 866 text and goes out through the locale's tables like every other
+// text, so that it cannot hold a byte a terminal would act on.
+void complain(const TerminalEncoding& encoding, const std::string& message) {
+    writeAll(stderr, "psychotype: " + psychotype::encodeText(message, encoding.lines) + "\n");
+}
+
+std::string failureMessage(Text failure, int error) {
+    return std::string(failure) + ": " + psychotype::cli::errorDescription(error);
+}
+
+// Code page 866 lines on standard output, each ended by a line feed; a
+// failed write is reported on standard error.
+int showLines(const TerminalEncoding& encoding, std::initializer_list<Lines> blocks) {
+    std::string bytes;
+    for (const Lines block : blocks) {
+        for (const Text line : block) bytes += psychotype::encodeText(line, encoding.lines) + "\n";
+    }
+    if (const auto error = writeAll(stdout, bytes)) {
+        complain(encoding, failureMessage(psychotype::cli::kWriteFailure, *error));
+        return kStatusFailed;
+    }
+    return kStatusDone;
 }
 
 int showUsage(const TerminalEncoding& encoding) {
-    std::string text;
-    for (const Text line : psychotype::cli::kUsageLines) {
-        text += psychotype::encodeText(line, encoding.output) + "\n";
-    }
-    return writeAll(stdout, text) ? kStatusDone : kStatusFailed;
+    return showLines(encoding, {psychotype::cli::kUsageLines});
 }
 
-int showVersion() {
-    return writeAll(stdout, "psychotype " PSYCHOTYPE_VERSION "\n") ? kStatusDone : kStatusFailed;
+int showVersion(const TerminalEncoding& encoding) {
+    static constexpr Text kNameAndVersion[] = {"psychotype " PSYCHOTYPE_VERSION};
+    return showLines(encoding, {kNameAndVersion, psychotype::cli::kVersionLines});
 }
 
-int refuseArgument(const TerminalEncoding& encoding, std::string_view argument) {
-    const bool utf8 = encoding.name == "UTF-8";
-    writeAll(stderr,
-             "psychotype: " +
-                 psychotype::encodeText(psychotype::cli::kUnknownArgument, encoding.output) +
-                 " \"" + psychotype::cli::printableArgument(argument, utf8) + "\"; " +
-                 psychotype::encodeText(psychotype::cli::kSeeHelp, encoding.output) + "\n");
+int refuseArgument(const TerminalEncoding& encoding, Text reason, std::string_view argument) {
+    complain(encoding, std::string(reason) + " \"" +
+                           psychotype::cli::shownText(argument, encoding.input) + "\"; " +
+                           std::string(psychotype::cli::kSeeHelp));
     return kStatusBadArgument;
 }
 
-// The terminal has been taken over (modes, signals, a cleared break
-// request); a break request made during start-up ends the program before
-// anything is shown.
-void startConsole(psychotype::console::ScreenConsole& console) {
-    console.checkBreak();
-}
-
 int runOnTerminal(const TerminalEncoding& encoding) {
-    psychotype::terminal::Terminal terminal(encoding.output, encoding.input.singleByte);
-    psychotype::console::ScreenConsole console(terminal, terminal);
-    try {
-        startConsole(console);
-        psychotype::dialog::runDialog(console);
-        psychotype::console::endProgram();
-    } catch (const ProgramEnd&) {
-        return kStatusDone;  // the terminal is restored as `terminal` goes out of scope
-    }
+    psychotype::terminal::Terminal terminal;
+    psychotype::dialog::runOnTerminal(terminal, {&encoding.output, encoding.input.singleByte});
+    return kStatusDone;  // the modes are put back as `terminal` goes out of scope
 }
 
 int runPlain(const TerminalEncoding& encoding) {
-    const auto failure = psychotype::plain::runPlainDialog(encoding.output, encoding.input);
+    using Call = psychotype::plain::StreamFailure::Call;
+    const auto failure = psychotype::plain::runPlainDialog(encoding.lines, encoding.input);
     if (!failure) return kStatusDone;
-    complain(encoding, psychotype::cli::kStreamFailure, *failure);
+    const Text what = failure->call == Call::Read    ? psychotype::cli::kReadFailure
+                      : failure->call == Call::Write ? psychotype::cli::kWriteFailure
+                                                     : psychotype::cli::kWaitFailure;
+    complain(encoding, failureMessage(what, failure->error));
     return kStatusFailed;
 }
 
@@ -111,9 +119,12 @@ int run(int argc, char** argv, const TerminalEncoding& encoding) {
         case Command::ShowHelp:
             return showUsage(encoding);
         case Command::ShowVersion:
-            return showVersion();
-        case Command::RefuseArgument:
-            return refuseArgument(encoding, options.badArgument);
+            return showVersion(encoding);
+        case Command::RefuseOption:
+            return refuseArgument(encoding, psychotype::cli::kUnknownOption, options.badArgument);
+        case Command::RefuseOperand:
+            return refuseArgument(encoding, psychotype::cli::kUnexpectedOperand,
+                                  options.badArgument);
         case Command::RunTest:
             break;
     }
@@ -128,10 +139,11 @@ int main(int argc, char** argv) {
         return run(argc, argv, encoding);
     } catch (const std::exception& error) {
         // The terminal was restored while the exception left run().
-        complain(encoding, psychotype::cli::kInternalError, error.what());
+        complain(encoding, std::string(psychotype::cli::kInternalError) + ": " +
+                               psychotype::cli::shownText(error.what(), {}));
         return kStatusFailed;
     } catch (...) {
-        complain(encoding, psychotype::cli::kInternalError);
+        complain(encoding, std::string(psychotype::cli::kInternalError));
         return kStatusFailed;
     }
 }

@@ -1,22 +1,36 @@
 #include "frontends/cli/options.hpp"
 
-#include <cstdint>
+#include <cerrno>
+
+#include "frontends/cli/usage_text.hpp"
 
 namespace psychotype::cli {
+
+namespace {
+
+bool looksLikeOption(std::string_view argument) {
+    return argument.size() > 1 && argument[0] == '-';
+}
+
+}  // namespace
 
 Options parseOptions(std::span<const std::string_view> arguments) {
     Options options;
     bool help = false;
     bool version = false;
+    bool optionsEnded = false;
     for (const std::string_view argument : arguments) {
-        if (argument == "--help") {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
             help = true;
-        } else if (argument == "--version") {
+        } else if (!optionsEnded && (argument == "--version" || argument == "-V")) {
             version = true;
-        } else if (argument == "--plain") {
+        } else if (!optionsEnded && argument == "--plain") {
             options.plain = true;
         } else {
-            options.command = Command::RefuseArgument;
+            options.command = !optionsEnded && looksLikeOption(argument) ? Command::RefuseOption
+                                                                         : Command::RefuseOperand;
             options.badArgument = argument;
             return options;
         }
@@ -35,21 +49,28 @@ bool choosesPlainMode(bool plainRequested, bool inputIsTerminal, bool outputIsTe
     return plainRequested || !inputIsTerminal || !outputIsTerminal || dumbTerminal;
 }
 
-std::string printableArgument(std::string_view argument, bool utf8) {
-    std::string shown;
-    for (std::size_t i = 0; i < argument.size(); ++i) {
-        const auto byte = static_cast<std::uint8_t>(argument[i]);
-        const bool c1InUtf8 = utf8 && byte == 0xC2 && i + 1 < argument.size() &&
-                              static_cast<std::uint8_t>(argument[i + 1]) >= 0x80 &&
-                              static_cast<std::uint8_t>(argument[i + 1]) < 0xA0;
-        if (c1InUtf8) {
-            shown.push_back('?');
-            ++i;
-        } else {
-            shown.push_back(byte < 0x20 || byte == 0x7F ? '?' : argument[i]);
-        }
+std::string shownText(std::string_view bytes, const InputEncoding& encoding) {
+    std::string text = decodeInput(bytes, encoding);
+    for (char& ch : text) {
+        if (ch == '\0') ch = '?';
     }
-    return shown;
+    return text;
+}
+
+std::string errorDescription(int error) {
+    struct Known {
+        int error;
+        Text description;
+    };
+    const Known known[] = {
+        {ENOSPC, kNoSpace},     {EIO, kDeviceError},         {EDQUOT, kQuotaExceeded},
+        {EFBIG, kFileTooLarge}, {EBADF, kStreamClosed},      {EACCES, kNoPermission},
+        {EPERM, kNoPermission}, {EINVAL, kStreamUnsuitable}, {ENXIO, kDeviceGone},
+    };
+    for (const Known& entry : known) {
+        if (entry.error == error) return std::string(entry.description);
+    }
+    return std::string(kSystemError) + " " + std::to_string(error);
 }
 
 }  // namespace psychotype::cli

@@ -6,24 +6,30 @@
 #include <string>
 #include <string_view>
 
+#include "text/input_decoding.hpp"
+
 namespace psychotype::cli {
 
 enum class Command {
     RunTest,
     ShowHelp,
     ShowVersion,
-    RefuseArgument,  // an argument that is not an option of the program
+    RefuseOption,   // an argument that looks like an option the program does not have
+    RefuseOperand,  // any other argument: the program takes none
 };
 
 struct Options {
     Command command = Command::RunTest;
     bool plain = false;       // --plain
-    std::string badArgument;  // the first unknown argument, for RefuseArgument
+    std::string badArgument;  // the first refused argument
 };
 
-// The arguments after the program's name. An unknown argument anywhere
-// refuses the whole command line; otherwise --help wins over --version,
-// and --version over running the test.
+// The arguments after the program's name, in the manner of POSIX: "--"
+// ends the options, an argument that begins with '-' (other than "-" alone)
+// before it is an option, and every other argument is an operand, which this
+// program does not take. A refused argument anywhere refuses the whole
+// command line; otherwise -h (--help) wins over -V (--version), and -V over
+// running the test.
 Options parseOptions(std::span<const std::string_view> arguments);
 
 // Plain mode when asked for, when input or output is not a terminal, or
@@ -32,9 +38,14 @@ Options parseOptions(std::span<const std::string_view> arguments);
 bool choosesPlainMode(bool plainRequested, bool inputIsTerminal, bool outputIsTerminal,
                       const char* term);
 
-// An argument as it can be shown in a message: control characters, and in
-// UTF-8 the C1 controls, become '?', so that no argument can send a
-// terminal commands.
-std::string printableArgument(std::string_view argument, bool utf8);
+// Bytes from outside the program (an argument, a library's message) as a
+// code page 866 text that can be shown like any other: decoded in the
+// locale's encoding, control characters as their codes (they are shown as
+// their PC glyphs), and every character the code page lacks as '?'.
+std::string shownText(std::string_view bytes, const InputEncoding& encoding);
+
+// What an errno means, in the words of the program's messages, as a code
+// page 866 text.
+std::string errorDescription(int error);
 
 }  // namespace psychotype::cli

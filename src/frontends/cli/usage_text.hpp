@@ -1,14 +1,15 @@
 #pragma once
-// The text of --help and the messages of the command line, each line as
-// printed; they go out in the locale's encoding like every other text.
+// The text of --help and --version and the messages of the command line,
+// each line as printed; they go out in the locale's encoding like every
+// other text.
 
 #include "text/text.hpp"
 
 namespace psychotype::cli {
 
 inline constexpr Text kUsageLines[] = {
-    "Использование: psychotype [--plain]"_cp866,
-    "               psychotype --help | --version"_cp866,
+    "Использование: psychotype [--plain] [--]"_cp866,
+    "               psychotype -h | --help | -V | --version"_cp866,
     ""_cp866,
     "Психотип - тест на тип характера. Он задаёт четыре вопроса, в каждом - два"_cp866,
     "пронумерованных описания поведения; в ответ вводится номер того, что"_cp866,
@@ -16,35 +17,61 @@ inline constexpr Text kUsageLines[] = {
     "психотипов и показывает его описание."_cp866,
     ""_cp866,
     "Параметры:"_cp866,
-    "  --plain    построчный режим: те же вопросы и ответы потоком строк"_cp866,
-    "  --help     показать эту справку и выйти"_cp866,
-    "  --version  показать версию и выйти"_cp866,
+    "  --plain        построчный режим: те же вопросы и ответы потоком строк"_cp866,
+    "  -h, --help     показать эту справку и выйти"_cp866,
+    "  -V, --version  показать версию и выйти"_cp866,
+    "  --             конец параметров (других аргументов программа не принимает)"_cp866,
     ""_cp866,
     "Ответы (каждый завершается Enter):"_cp866,
     "  Enter      дальше                 1 - 8    номер описания"_cp866,
     "  q          выйти                  r        на экран назад"_cp866,
     "  h          назначения кнопок      y, n     ответ на \"Выйти y/n\""_cp866,
     "  На экране Backspace и стрелка влево стирают символ, Esc - всю строку."_cp866,
-    "  Ctrl+\\ завершает программу сразу, в построчном режиме - и Ctrl+C."_cp866,
+    "  Работу сразу прекращает клавиша завершения (quit, обычно Ctrl+\\), а в"_cp866,
+    "  построчном режиме - и Ctrl+C."_cp866,
     ""_cp866,
     "Режимы:"_cp866,
     "  В терминале программа рисует экран 80x25 (нужно не меньше 80x24)."_cp866,
     "  Построчный режим включается сам, если ввод или вывод - не терминал или"_cp866,
     "  TERM не задана или равна dumb: тогда ответы читаются по строке, а вывод"_cp866,
     "  не содержит управляющих последовательностей, например:"_cp866,
-    "    printf '\\n1\\n4\\n5\\n8\\n\\n\\ny\\n' | psychotype > протокол.txt"_cp866,
+    "    printf '\\n1\\n4\\n5\\n8\\n\\ny\\n' | psychotype > протокол.txt"_cp866,
     "  Кодировка терминала берётся из локали (LC_ALL, LC_CTYPE, LANG): UTF-8,"_cp866,
-    "  KOI8-R, KOI8-U, CP1251, CP866 или ISO-8859-5; в прочих - UTF-8."_cp866,
+    "  KOI8-R, KOI8-U, CP1251, CP866 или ISO-8859-5; в локали C - UTF-8; в"_cp866,
+    "  кодировках без кириллицы текст пишется латиницей (как в загранпаспорте,"_cp866,
+    "  а на экране - по букве на букву, ГОСТ 7.79-2000, система А)."_cp866,
     ""_cp866,
-    "Код возврата:"_cp866,
+    "Коды завершения:"_cp866,
     "  0  тест завершён: ответом y, концом ввода или сигналом"_cp866,
     "  1  внутренняя ошибка или ошибка чтения или записи"_cp866,
-    "  2  неизвестный параметр командной строки"_cp866,
+    "  2  неизвестный или лишний параметр командной строки"_cp866,
 };
 
-inline constexpr Text kUnknownArgument = "неизвестный параметр"_cp866;
+// After "psychotype <version>", as GNU programs print them.
+inline constexpr Text kVersionLines[] = {
+    "Copyright (C) 2026 the psychotype developers"_cp866,
+    "License MIT: <https://opensource.org/licenses/MIT>"_cp866,
+    "This is free software: you are free to change and redistribute it."_cp866,
+    "There is NO WARRANTY, to the extent permitted by law."_cp866,
+};
+
+inline constexpr Text kUnknownOption = "неизвестный параметр"_cp866;
+inline constexpr Text kUnexpectedOperand = "лишний параметр"_cp866;
 inline constexpr Text kSeeHelp = "справка: psychotype --help"_cp866;
-inline constexpr Text kStreamFailure = "ошибка ввода-вывода"_cp866;
 inline constexpr Text kInternalError = "внутренняя ошибка"_cp866;
+
+// A failed read or write, and what the system said about it.
+inline constexpr Text kReadFailure = "ошибка чтения"_cp866;
+inline constexpr Text kWriteFailure = "ошибка записи"_cp866;
+inline constexpr Text kWaitFailure = "ошибка ожидания ввода-вывода"_cp866;
+inline constexpr Text kNoSpace = "нет места на устройстве"_cp866;
+inline constexpr Text kDeviceError = "ошибка устройства"_cp866;
+inline constexpr Text kQuotaExceeded = "превышена дисковая квота"_cp866;
+inline constexpr Text kFileTooLarge = "файл слишком велик"_cp866;
+inline constexpr Text kStreamClosed = "поток закрыт"_cp866;
+inline constexpr Text kNoPermission = "нет доступа"_cp866;
+inline constexpr Text kStreamUnsuitable = "поток для этого не годится"_cp866;
+inline constexpr Text kDeviceGone = "устройство недоступно"_cp866;
+inline constexpr Text kSystemError = "системная ошибка"_cp866;
 
 }  // namespace psychotype::cli

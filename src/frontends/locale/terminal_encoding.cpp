@@ -10,6 +10,7 @@
 
 #include "text/ascii_stand_in.hpp"
 #include "text/codepage.hpp"
+#include "text/transliteration.hpp"
 
 namespace psychotype::locale {
 
@@ -57,17 +58,29 @@ std::string canonicalName(std::string_view codeset) {
     return name;
 }
 
+char32_t utf32LittleEndian(const std::string& bytes) {
+    char32_t ch = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;)
+        ch = (ch << 8) | static_cast<std::uint8_t>(bytes[i]);
+    return ch;
+}
+
 // A byte an encoding gives for a glyph, provided it is one byte that the
 // same encoding reads back as a printable character, never a control.
 bool isPrintableSingleByte(const std::string& bytes, Conversion& toUtf32) {
     if (bytes.size() != 1) return false;
     const auto back = toUtf32.convert(bytes);
     if (!back || back->size() != 4) return false;
-    const char32_t ch = static_cast<std::uint8_t>((*back)[0]) |
-                        static_cast<std::uint8_t>((*back)[1]) << 8 |
-                        static_cast<std::uint8_t>((*back)[2]) << 16 |
-                        static_cast<char32_t>(static_cast<std::uint8_t>((*back)[3])) << 24;
+    const char32_t ch = utf32LittleEndian(*back);
     return ch >= 0x20 && ch != 0x7F && !(ch >= 0x80 && ch < 0xA0);
+}
+
+// Many terminals take the bytes 0x80 to 0x9F for C1 controls whatever the
+// codeset says they are (CP1252 has letters there), so a codeset without
+// Cyrillic letters is never sent one.
+bool isC1Byte(char byte) {
+    const auto value = static_cast<std::uint8_t>(byte);
+    return value >= 0x80 && value < 0xA0;
 }
 
 CellEncoding outputTable(Conversion& fromUtf8, Conversion& toUtf32) {
@@ -82,13 +95,6 @@ CellEncoding outputTable(Conversion& fromUtf8, Conversion& toUtf32) {
                           : std::string(1, asciiStandIn(glyph));
     }
     return table;
-}
-
-char32_t utf32LittleEndian(const std::string& bytes) {
-    char32_t ch = 0;
-    for (std::size_t i = bytes.size(); i-- > 0;)
-        ch = (ch << 8) | static_cast<std::uint8_t>(bytes[i]);
-    return ch;
 }
 
 // ASCII stays itself, control codes included, as in UTF-8 input; every
@@ -107,7 +113,19 @@ SingleByteInput inputTable(Conversion& toUtf32) {
 }
 
 TerminalEncoding utf8Encoding() {
-    return TerminalEncoding{"UTF-8", utf8CellEncoding(), InputEncoding{}};
+    return TerminalEncoding{"UTF-8", utf8CellEncoding(), utf8CellEncoding(), InputEncoding{}};
+}
+
+// Plain ASCII input: every byte from 128 up is a character the code page
+// lacks.
+SingleByteInput asciiInputTable() {
+    SingleByteInput table{};
+    for (std::size_t byte = 0; byte < 0x80; ++byte) table[byte] = static_cast<std::uint8_t>(byte);
+    return table;
+}
+
+bool isCOrPosixLocale(std::string_view name) {
+    return name == "C" || name == "POSIX";
 }
 
 }  // namespace
@@ -133,20 +151,45 @@ std::optional<TerminalEncoding> singleByteEncoding(const std::string& charset) {
     Conversion fromUtf8(charset.c_str(), "UTF-8");
     Conversion toUtf32("UTF-32LE", charset.c_str());
     if (!fromUtf8.isOpen() || !toUtf32.isOpen()) return std::nullopt;
-    return TerminalEncoding{charset, outputTable(fromUtf8, toUtf32),
-                            InputEncoding{inputTable(toUtf32)}};
+    CellEncoding output = outputTable(fromUtf8, toUtf32);
+    return TerminalEncoding{charset, output, output, InputEncoding{inputTable(toUtf32)}};
+}
+
+TerminalEncoding latinEncoding(const std::string& charset) {
+    Conversion fromUtf8(charset.c_str(), "UTF-8");
+    Conversion toUtf32("UTF-32LE", charset.c_str());
+    const bool known = fromUtf8.isOpen() && toUtf32.isOpen();
+    const CodesetByte codesetByte = [&](char32_t ch) -> std::optional<char> {
+        if (!known)
+            return ch >= 0x20 && ch < 0x7F ? std::optional<char>(static_cast<char>(ch))
+                                           : std::nullopt;
+        std::string utf8;
+        appendUtf8(utf8, ch);
+        const auto converted = fromUtf8.convert(utf8);
+        if (!converted || !isPrintableSingleByte(*converted, toUtf32) || isC1Byte((*converted)[0]))
+            return std::nullopt;
+        return (*converted)[0];
+    };
+    return TerminalEncoding{charset, latinCellEncoding(codesetByte), latinLineEncoding(codesetByte),
+                            InputEncoding{known ? inputTable(toUtf32) : asciiInputTable()}};
 }
 
 TerminalEncoding encodingForCodeset(std::string_view codeset) {
+    if (canonicalName(codeset) == "UTF8") return utf8Encoding();
     if (const auto charset = singleByteCyrillicCharset(codeset)) {
         if (auto encoding = singleByteEncoding(*charset)) return std::move(*encoding);
     }
-    return utf8Encoding();
+    return latinEncoding(std::string(codeset));
+}
+
+TerminalEncoding encodingForLocale(std::string_view localeName, std::string_view codeset) {
+    return isCOrPosixLocale(localeName) ? utf8Encoding() : encodingForCodeset(codeset);
 }
 
 TerminalEncoding encodingOfLocale() {
-    if (std::setlocale(LC_CTYPE, "") == nullptr) return utf8Encoding();
-    return encodingForCodeset(::nl_langinfo(CODESET));
+    const char* name = std::setlocale(LC_CTYPE, "");
+    if (name == nullptr) return utf8Encoding();
+    return encodingForLocale(name, ::nl_langinfo(CODESET));
 }
 
 }  // namespace psychotype::locale

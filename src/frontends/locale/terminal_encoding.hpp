@@ -12,8 +12,9 @@
 namespace psychotype::locale {
 
 struct TerminalEncoding {
-    std::string name;  // "UTF-8", or the single-byte encoding by its iconv name
-    CellEncoding output;
+    std::string name;     // "UTF-8", or the locale's codeset by its iconv name
+    CellEncoding output;  // the drawn screen's cells: one column each
+    CellEncoding lines;   // printed lines: plain mode, the help, the messages
     InputEncoding input;
 };
 
@@ -28,11 +29,22 @@ std::optional<std::string> singleByteCyrillicCharset(std::string_view codeset);
 // does not know the encoding.
 std::optional<TerminalEncoding> singleByteEncoding(const std::string& charset);
 
-// The encoding for a codeset name; UTF-8 for every codeset that is not one
-// of the single-byte Cyrillic encodings, or that iconv cannot convert.
+// The tables for a codeset without Cyrillic letters: Russian in Latin
+// letters (text/transliteration.hpp), every other glyph as the codeset has
+// it, never as a byte from 0x80 to 0x9F, or as its ASCII stand-in. A codeset
+// iconv does not know is taken for plain ASCII.
+TerminalEncoding latinEncoding(const std::string& charset);
+
+// The encoding for the codeset of a locale other than C and POSIX: UTF-8,
+// one of the single-byte Cyrillic encodings, or Latin letters for all the
+// others.
 TerminalEncoding encodingForCodeset(std::string_view codeset);
 
-// Sets LC_CTYPE from the environment and takes the encoding of its codeset.
+// The C and POSIX locales are taken to mean "not set" and get UTF-8, as
+// most terminals are; every other locale gets the encoding of its codeset.
+TerminalEncoding encodingForLocale(std::string_view localeName, std::string_view codeset);
+
+// Sets LC_CTYPE from the environment and takes the encoding of its locale.
 TerminalEncoding encodingOfLocale();
 
 }  // namespace psychotype::locale

@@ -2,8 +2,8 @@
 // The dialog as a plain stream of lines on standard input and output.
 
 #include <optional>
-#include <string>
 
+#include "frontends/plain/standard_streams.hpp"
 #include "text/cell_encoding.hpp"
 #include "text/input_decoding.hpp"
 
@@ -12,6 +12,6 @@ namespace psychotype::plain {
 // Runs the whole dialog; answers are echoed when standard input is not a
 // terminal. Returns what went wrong with the streams, if anything did: the
 // run ends as at the end of input then.
-std::optional<std::string> runPlainDialog(const CellEncoding& output, const InputEncoding& input);
+std::optional<StreamFailure> runPlainDialog(const CellEncoding& output, const InputEncoding& input);
 
 }  // namespace psychotype::plain

@@ -2,14 +2,13 @@
 
 #include <limits.h>
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "console/break_request.hpp"
+#include "frontends/posix/signal_wait.hpp"
 
 namespace psychotype::plain {
 
@@ -20,37 +19,28 @@ namespace {
 constexpr int kInput = STDIN_FILENO;
 constexpr int kOutput = STDOUT_FILENO;
 
-constexpr int kBreakSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
-struct sigaction previousActions[std::size(kBreakSignals)];
-
 void onBreakSignal(int) {
     breakRequested.store(true);
 }
 
-sigset_t breakSignalSet() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal : kBreakSignals) sigaddset(&set, signal);
+const sigset_t& breakSignals() {
+    static const sigset_t set = posix::signalSet({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE});
     return set;
+}
+
+bool breakPending() {
+    return breakRequested.load();
 }
 
 }  // namespace
 
-BreakSignals::BreakSignals() {
-    for (std::size_t i = 0; i < std::size(kBreakSignals); ++i) {
-        struct sigaction action {};
-        action.sa_handler = onBreakSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = 0;  // no SA_RESTART: a signal must end a wait
-        ::sigaction(kBreakSignals[i], &action, &previousActions[i]);
-    }
-}
-
-BreakSignals::~BreakSignals() {
-    for (std::size_t i = 0; i < std::size(kBreakSignals); ++i) {
-        ::sigaction(kBreakSignals[i], &previousActions[i], nullptr);
-    }
-}
+// No SA_RESTART: a signal must end a wait.
+BreakSignals::BreakSignals()
+    : handlers_{{SIGINT, onBreakSignal, 0},
+                {SIGTERM, onBreakSignal, 0},
+                {SIGHUP, onBreakSignal, 0},
+                {SIGQUIT, onBreakSignal, 0},
+                {SIGPIPE, onBreakSignal, 0}} {}
 
 StandardStreams::~StandardStreams() {
     flush();
@@ -76,7 +66,7 @@ void StandardStreams::flush() {
         } else if (n < 0 && errno == EPIPE) {
             outputGone_ = true;  // the reader has gone; SIGPIPE requested the break
         } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-            fail("write", errno);
+            fail(StreamFailure::Call::Write, errno);
             outputGone_ = true;
         }
     }
@@ -100,38 +90,36 @@ void StandardStreams::readChunk() {
     } else if (n == 0) {
         inputEnded_ = true;
     } else if (errno != EINTR && errno != EAGAIN) {
-        fail("read", errno);
+        fail(StreamFailure::Call::Read, errno);
         inputEnded_ = true;
     }
 }
 
 // Waits until the descriptor is ready or has failed; false if a break
-// request came first. The break signals are blocked from the look at the
-// flag to the wait, which unblocks them atomically, so that one arriving
-// just before the wait still ends it.
+// request came first.
 bool StandardStreams::waitUntilReady(int fd, short events) {
-    const sigset_t signals = breakSignalSet();
     for (;;) {
-        sigset_t unblocked;
-        ::sigprocmask(SIG_BLOCK, &signals, &unblocked);
-        if (breakRequested.load()) {
-            ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
-            return false;
-        }
         pollfd watched{fd, events, 0};
-        const int ready = ::ppoll(&watched, 1, nullptr, &unblocked);
+        const posix::Wait wait =
+            posix::waitUntilReady(watched, std::nullopt, breakSignals(), breakPending);
         const int error = errno;
-        ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
-        if (ready > 0) return true;  // ready, hung up or failed: the call tells which
-        if (ready < 0 && error != EINTR) {
-            fail("poll", error);
-            return false;
+        switch (wait) {
+            case posix::Wait::Ready:
+                return true;  // ready, hung up or failed: the call tells which
+            case posix::Wait::Interrupted:
+                if (breakRequested.load()) return false;
+                break;
+            case posix::Wait::Failed:
+                fail(StreamFailure::Call::Wait, error);
+                return false;
+            case posix::Wait::TimedOut:
+                break;
         }
     }
 }
 
-void StandardStreams::fail(const char* operation, int error) {
-    if (!failure_) failure_ = std::string(operation) + ": " + std::strerror(error);
+void StandardStreams::fail(StreamFailure::Call call, int error) {
+    if (!failure_) failure_ = StreamFailure{call, error};
 }
 
 }  // namespace psychotype::plain

@@ -11,16 +11,24 @@
 
 #include "console/line_console.hpp"
 #include "console/line_splitter.hpp"
+#include "frontends/posix/signal_wait.hpp"
 
 namespace psychotype::plain {
+
+// What went wrong with a stream: the call that failed and its errno.
+struct StreamFailure {
+    enum class Call { Read, Write, Wait };
+    Call call;
+    int error;
+};
 
 // Installs the break handlers and puts the previous ones back when destroyed.
 class BreakSignals {
   public:
     BreakSignals();
-    ~BreakSignals();
-    BreakSignals(const BreakSignals&) = delete;
-    BreakSignals& operator=(const BreakSignals&) = delete;
+
+  private:
+    posix::SignalHandlers handlers_;
 };
 
 class StandardStreams final : public console::LineStream {
@@ -37,18 +45,18 @@ class StandardStreams final : public console::LineStream {
 
     // What went wrong reading or writing, other than a closed pipe or an
     // interruption by a break (for example a full disk), if anything did.
-    const std::optional<std::string>& failure() const { return failure_; }
+    const std::optional<StreamFailure>& failure() const { return failure_; }
 
   private:
     bool waitUntilReady(int fd, short events);
     void readChunk();
-    void fail(const char* operation, int error);
+    void fail(StreamFailure::Call call, int error);
 
     std::string pending_;  // written but not yet flushed
     bool outputGone_ = false;
     bool inputEnded_ = false;
     console::LineSplitter splitter_;
-    std::optional<std::string> failure_;
+    std::optional<StreamFailure> failure_;
 };
 
 }  // namespace psychotype::plain

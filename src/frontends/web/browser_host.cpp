@@ -65,47 +65,28 @@ std::int64_t nowMs() {
     return static_cast<std::int64_t>(hostNow());
 }
 
-void BrowserDisplay::show(const console::Screen& screen, const console::Screen::Changes& changes,
-                          bool cursorVisible) {
-    shown_ = true;
-    writeBytes(hostWrite, renderer_.render(screen, changes, cursorVisible));
+void BrowserTerminal::write(std::string_view bytes) {
+    writeBytes(hostWrite, bytes);
 }
 
-void BrowserDisplay::restore() {
-    if (shown_) writeBytes(hostWrite, renderer_.restore());
-}
-
-std::optional<console::Key> BrowserKeyboard::waitForKey() {
-    for (;;) {
-        if (auto key = decoder_.takeKey()) return key;
-        if (console::breakRequested.load()) return std::nullopt;
-        beforeWait_();
-        const std::optional<std::int64_t> deadline = decoder_.deadline();
-        switch (hostWaitForInput(deadline ? static_cast<double>(*deadline) : -1.0)) {
-            case kBreak:
-                console::requestBreak();
-                return std::nullopt;
-            case kDeadline:
-                decoder_.timeout(nowMs());
-                break;
-            default:
-                takeTypedBytes();
-                break;
-        }
+console::Input BrowserTerminal::waitForInput(std::optional<std::int64_t> deadlineMs) {
+    beforeWait_();
+    const int waited = hostWaitForInput(deadlineMs ? static_cast<double>(*deadlineMs) : -1.0);
+    if (waited == kBreak) {
+        console::requestBreak();
+        return console::Input{console::InputEvent::Interrupted, {}, nowMs()};
     }
-}
-
-void BrowserKeyboard::takeTypedBytes() {
+    if (waited == kDeadline) return console::Input{console::InputEvent::Deadline, {}, nowMs()};
+    console::Input input{console::InputEvent::Bytes, {}, nowMs()};
     char buffer[512];
-    const std::int64_t now = nowMs();
     for (int n; (n = hostTakeInput(buffer, sizeof buffer)) > 0;) {
-        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), now);
+        input.bytes.append(buffer, static_cast<std::size_t>(n));
     }
+    return input;
 }
 
-void BrowserKeyboard::discardTypeAhead() {
+void BrowserTerminal::discardInput() {
     hostDiscardInput();
-    decoder_.reset();
 }
 
 void BrowserLineStream::write(std::string_view bytes) {

@@ -1,32 +1,51 @@
 // Психотип in a web page: the same dialog over the same screen console, its
-// display and keyboard being the page's terminal widget; or, in the page's
+// byte terminal being the page's terminal widget; or, in the page's
 // reading view, over the line console. The page starts a run with one of
 // the two entry points and is told of its end when the returned promise
-// settles; a run always ends by unwinding, as in the terminal.
+// settles.
 
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 #include "console/break_request.hpp"
 #include "console/line_console.hpp"
-#include "console/screen_console.hpp"
-#include "dialog/dialog.hpp"
-#include "dialog/result_text.hpp"
+#include "content/editions.hpp"
+#include "dialog/run_to_end.hpp"
 #include "frontends/web/browser_host.hpp"
 #include "text/cell_encoding.hpp"
 
 namespace {
 
 using psychotype::Psychotype;
-using psychotype::console::ProgramEnd;
 using psychotype::dialog::DialogState;
 
-std::string toUtf8(std::string_view cp866) {
-    const psychotype::CellEncoding& encoding = psychotype::utf8CellEncoding();
+// A text as UTF-8 for the clipboard: each line through the screen's glyph
+// table, each ended by a real line feed. Joining converted lines (rather
+// than converting a text holding line ends) keeps code 10 a line end
+// instead of the glyph the screen shows for it.
+std::string utf8Lines(const std::vector<psychotype::Text>& lines) {
     std::string out;
-    for (char byte : cp866) out += encoding[static_cast<std::uint8_t>(byte)];
+    for (psychotype::Text line : lines) {
+        out += psychotype::encodeText(line, psychotype::utf8CellEncoding());
+        out += '\n';
+    }
     return out;
+}
+
+// The lines a result page prints, both halves, in the order it prints
+// them, with the rows that scroll off: everything but its two prompts.
+// Point 8's last line stands without the final prompt's closing words.
+std::vector<psychotype::Text> resultPageLines(const psychotype::Edition& edition,
+                                              const Psychotype& shown) {
+    const psychotype::ResultTexts& frame = edition.results;
+    std::vector<psychotype::Text> lines = {frame.bannerLine, frame.starsLine, shown.headerLine,
+                                           frame.starsLine,  frame.leadIn,    shown.formulaLine};
+    lines.insert(lines.end(), shown.portrait.firstHalf.begin(), shown.portrait.firstHalf.end());
+    lines.insert(lines.end(), shown.portrait.secondHalf.begin(), shown.portrait.secondHalf.end());
+    lines.push_back(shown.portrait.lastLine);
+    return lines;
 }
 
 // Offers the shown result to the page each time it changes.
@@ -36,24 +55,14 @@ class ResultOffer {
     void update() {
         if (state_.shownPsychotype == nullptr || state_.shownPsychotype == offered_) return;
         offered_ = state_.shownPsychotype;
-        psychotype::web::offerResultText(toUtf8(psychotype::dialog::resultText(*offered_)));
+        psychotype::web::offerResultText(
+            utf8Lines(resultPageLines(psychotype::russianEdition(), *offered_)));
     }
 
   private:
     const DialogState& state_;
     const Psychotype* offered_ = nullptr;
 };
-
-// Runs the dialog until it ends; returns 0 when it ended by unwinding,
-// which is its only way to end.
-int runToEnd(psychotype::console::Console& console, DialogState& state) {
-    try {
-        psychotype::dialog::runDialog(console, state);
-        psychotype::console::endProgram();
-    } catch (const ProgramEnd&) {
-        return 0;
-    }
-}
 
 }  // namespace
 
@@ -64,12 +73,9 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_screen() {
     psychotype::console::resetBreakRequest();
     DialogState state;
     ResultOffer offer(state);
-    psychotype::web::BrowserDisplay display;
-    psychotype::web::BrowserKeyboard keyboard([&offer] { offer.update(); });
-    psychotype::console::ScreenConsole console(display, keyboard);
-    const int status = runToEnd(console, state);
-    display.restore();
-    return status;
+    psychotype::web::BrowserTerminal terminal([&offer] { offer.update(); });
+    psychotype::dialog::runOnTerminal(terminal, {}, state);
+    return 0;
 }
 
 // The test as a stream of lines for the reading view: every answer is
@@ -82,6 +88,7 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_lines() {
     psychotype::console::LineConsoleOptions options;
     options.echoAnswers = true;
     psychotype::console::LineConsole console(stream, options);
-    return runToEnd(console, state);
+    psychotype::dialog::runToEnd(console, state);
+    return 0;
 }
 }

@@ -1,0 +1,91 @@
+#pragma once
+// Checks of an edition's layout while compiling, on top of those of every
+// literal (the code page, 79 characters a line): each edition's folder
+// asserts them on its own edition, so a text that breaks the screen
+// layout stops the build.
+
+#include <cstddef>
+
+#include "content/edition.hpp"
+
+namespace psychotype::content {
+
+inline constexpr std::size_t kWindowRows = 24;
+// Above a portrait's first half: the banner, three header rows, the lead-in
+// and the formula line.
+inline constexpr std::size_t kResultHeaderRows = 6;
+
+// The point number at the start of a line after its indent ("5) "), or 0.
+constexpr int pointNumberOf(Text line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == Text::npos || start + 3 > line.size()) return 0;
+    const char digit = line[start];
+    if (digit < '1' || digit > '9' || line[start + 1] != ')' || line[start + 2] != ' ') return 0;
+    return digit - '0';
+}
+
+// The half's lines open with point `first` and go on through `last` in
+// order; every other line continues a point. In the first half every line
+// starts in the first column, in the second every line is indented.
+constexpr bool halfIsNumbered(Lines lines, int first, int last, bool indented) {
+    int expected = first;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Text line = lines[i];
+        if (line.empty() || line.back() == ' ') return false;
+        if ((line.front() == ' ') != indented) return false;
+        const int number = pointNumberOf(line);
+        if (i == 0 && number != first) return false;
+        if (number == 0) continue;
+        if (number != expected) return false;
+        ++expected;
+    }
+    return expected == last + 1;
+}
+
+constexpr bool portraitIsLaidOut(const Portrait& portrait) {
+    return halfIsNumbered(portrait.firstHalf, 1, 4, false) &&
+           halfIsNumbered(portrait.secondHalf, 5, 8, true) &&
+           portrait.lastLine.starts_with("   ") && pointNumberOf(portrait.lastLine) == 0;
+}
+
+// The first half and its continue prompt fit a cleared screen; the second
+// half and its final prompt fit the window when printed below it.
+constexpr bool portraitFitsTheScreen(const Portrait& portrait) {
+    return kResultHeaderRows + portrait.firstHalf.size() + 1 <= kWindowRows &&
+           portrait.secondHalf.size() + 1 <= kWindowRows;
+}
+
+// Every row: its code's four digits are statements of their questions, each
+// portrait is numbered and fits, and its final prompt ends in the words of
+// the exit confirmation.
+constexpr bool psychotypesAreLaidOut(const Edition& edition) {
+    for (const Psychotype& row : edition.psychotypes) {
+        const Portrait& portrait = row.portrait;
+        if (!portraitIsLaidOut(portrait) || !portraitFitsTheScreen(portrait)) return false;
+        if (!portrait.closingWords.ends_with(edition.exitPrompt)) return false;
+        if (row.continuePrompt.size() > kMaxPromptLength) return false;
+    }
+    return true;
+}
+
+// The codes of the sixteen rows in lookup order, the same in every edition.
+inline constexpr int kCodesInLookupOrder[kPsychotypeCount] = {
+    2368, 2457, 1458, 1367, 1468, 1357, 2358, 2467, 2458, 2367, 1368, 1457, 1358, 1467, 2468, 2357,
+};
+
+constexpr bool codesAreInLookupOrder(const Edition& edition) {
+    for (std::size_t i = 0; i < kPsychotypeCount; ++i) {
+        if (edition.psychotypes[i].code != kCodesInLookupOrder[i]) return false;
+    }
+    return true;
+}
+
+constexpr bool promptsFitTheirRow(const Edition& edition) {
+    for (Text prompt : {edition.opening.introPrompt, edition.opening.helpPrompt,
+                        edition.questions.prompt, edition.exitPrompt}) {
+        if (prompt.size() > kMaxPromptLength) return false;
+    }
+    return true;
+}
+
+}  // namespace psychotype::content

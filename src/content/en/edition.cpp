@@ -1,0 +1,39 @@
+#include "content/en/edition.hpp"
+
+#include "content/edition_checks.hpp"
+#include "content/en/dialog_texts.hpp"
+#include "content/en/psychotype_table.hpp"
+#include "content/en/statements.hpp"
+
+namespace psychotype::en {
+
+constexpr Edition kEdition{
+    .opening =
+        {
+            .introLines = texts::kIntroLines,
+            .keyHelpLines = texts::kKeyHelpLines,
+            .introPrompt = texts::kIntroPrompt,
+            .helpPrompt = texts::kHelpPrompt,
+        },
+    .questions =
+        {
+            .separator = texts::kQuestionSeparator,
+            .prompt = texts::kQuestionPrompt,
+        },
+    .statements = statements::kStatementLines,
+    .results =
+        {
+            .bannerLine = texts::kResultBannerLine,
+            .starsLine = texts::kResultStarsLine,
+            .leadIn = texts::kResultLeadIn,
+        },
+    .psychotypes = kPsychotypeTable,
+    .exitPrompt = texts::kExitPrompt,
+};
+
+static_assert(statementsAreNumbered(kEdition.statements));
+static_assert(content::psychotypesAreLaidOut(kEdition));
+static_assert(content::codesAreInLookupOrder(kEdition));
+static_assert(content::promptsFitTheirRow(kEdition));
+
+}  // namespace psychotype::en

@@ -1,0 +1,54 @@
+#pragma once
+// The text of --help and the messages of the command line in English, each
+// line as printed; they go out in the locale's encoding like every other text.
+
+#include "text/text.hpp"
+
+namespace psychotype::en::cli {
+
+inline constexpr Text kUsageLines[] = {
+    "Usage: psychotype [--plain] [--lang ru|en]"_cp866,
+    "       psychotype --help | --version"_cp866,
+    ""_cp866,
+    "Psychotype is a personality-type test. It asks four questions, each with two"_cp866,
+    "numbered descriptions of behaviour; you answer with the number of the one that"_cp866,
+    "fits you better. From your answers the program finds one of sixteen"_cp866,
+    "psychotypes and shows its description."_cp866,
+    ""_cp866,
+    "Options:"_cp866,
+    "  --plain      plain mode: the same questions and answers as a stream of lines"_cp866,
+    "  --lang LANG  the language of the test: en (English) or ru (Russian); by"_cp866,
+    "               default English if the locale's first language (LANGUAGE,"_cp866,
+    "               LC_ALL, LC_MESSAGES, LANG) is English, Russian otherwise"_cp866,
+    "  --help       show this help and exit"_cp866,
+    "  --version    show the version and exit"_cp866,
+    ""_cp866,
+    "Answers (each ended by Enter):"_cp866,
+    "  Enter      go on                  1 - 8    number of a description"_cp866,
+    "  q          quit                   r        back one screen"_cp866,
+    "  h          key help               y, n     answer to \"Quit y/n\""_cp866,
+    "  On the screen Backspace and Left arrow erase a character, Esc the whole line."_cp866,
+    "  Ctrl+\\ ends the program at once; in plain mode, so does Ctrl+C."_cp866,
+    ""_cp866,
+    "Modes:"_cp866,
+    "  On a terminal the program draws an 80x25 screen (it needs at least 80x24)."_cp866,
+    "  Plain mode starts by itself when input or output is not a terminal, or"_cp866,
+    "  TERM is unset, empty or dumb: answers are then read a line at a time, and"_cp866,
+    "  the output holds no control sequences, for example:"_cp866,
+    "    printf '\\n1\\n4\\n5\\n8\\n\\n\\ny\\n' | psychotype --lang en > transcript.txt"_cp866,
+    "  The terminal's encoding comes from the locale (LC_ALL, LC_CTYPE, LANG):"_cp866,
+    "  UTF-8, KOI8-R, KOI8-U, CP1251, CP866 or ISO-8859-5; otherwise UTF-8."_cp866,
+    ""_cp866,
+    "Exit status:"_cp866,
+    "  0  the test ended: with y, at the end of input or by a signal"_cp866,
+    "  1  an internal error, or an error in reading or writing"_cp866,
+    "  2  an unknown option, or --lang without ru or en"_cp866,
+};
+
+inline constexpr Text kUnknownArgument = "unknown option"_cp866;
+inline constexpr Text kUnknownLanguage = "unknown language"_cp866;
+inline constexpr Text kSeeHelp = "see psychotype --help"_cp866;
+inline constexpr Text kStreamFailure = "input/output error"_cp866;
+inline constexpr Text kInternalError = "internal error"_cp866;
+
+}  // namespace psychotype::en::cli

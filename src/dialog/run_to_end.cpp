@@ -1,0 +1,41 @@
+#include "dialog/run_to_end.hpp"
+
+#include <utility>
+
+#include "console/screen_console.hpp"
+#include "content/editions.hpp"
+#include "dialog/dialog.hpp"
+
+namespace psychotype::dialog {
+
+void runToEnd(console::Console& console, const Edition& edition, DialogState& state) {
+    try {
+        console.checkBreak();
+        runDialog(console, edition, state);
+    } catch (const console::ProgramEnd&) {
+        // A break, the end of input or a terminal gone: the end all the same.
+    }
+}
+
+void runToEnd(console::Console& console, DialogState& state) {
+    runToEnd(console, russianEdition(), state);
+}
+
+void runToEnd(console::Console& console) {
+    DialogState state;
+    runToEnd(console, state);
+}
+
+void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
+                   DialogState& state) {
+    console::TerminalDriver driver(terminal, std::move(coding));
+    console::ScreenConsole console(driver, driver);
+    runToEnd(console, state);
+}
+
+void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding) {
+    DialogState state;
+    runOnTerminal(terminal, std::move(coding), state);
+}
+
+}  // namespace psychotype::dialog

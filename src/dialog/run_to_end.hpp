@@ -1,0 +1,27 @@
+#pragma once
+// The one way every front end runs the dialog: a break requested while the
+// front end started ends the program before anything is shown; otherwise
+// the dialog runs until its own end or until a break ends it by unwinding.
+// Either way these return, and the front end ends the program.
+
+#include "console/byte_terminal.hpp"
+#include "console/console.hpp"
+#include "console/terminal_driver.hpp"
+#include "content/edition.hpp"
+#include "dialog/dialog_state.hpp"
+
+namespace psychotype::dialog {
+
+void runToEnd(console::Console& console, const Edition& edition, DialogState& state);
+// The Russian edition, on the given or a fresh state.
+void runToEnd(console::Console& console, DialogState& state);
+void runToEnd(console::Console& console);
+
+// The drawn dialog on a byte terminal, the one call of a byte front end:
+// the screen console over a TerminalDriver, run to its end; the terminal is
+// sent its restore bytes before this returns.
+void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
+                   DialogState& state);
+void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding = {});
+
+}  // namespace psychotype::dialog

@@ -1,0 +1,73 @@
+#include "frontends/posix/signal_wait.hpp"
+
+#include <cerrno>
+#include <chrono>
+
+namespace psychotype::posix {
+
+namespace {
+
+void setAction(int signal, void (*handler)(int), int flags, struct sigaction* previous) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    ::sigaction(signal, &action, previous);
+}
+
+}  // namespace
+
+SignalHandlers::SignalHandlers(std::initializer_list<HandlerSpec> handlers) {
+    installed_.reserve(handlers.size());
+    for (const HandlerSpec& spec : handlers) {
+        Installed& entry = installed_.emplace_back(Installed{spec.signal, {}});
+        setAction(spec.signal, spec.handler, spec.flags, &entry.previous);
+    }
+}
+
+SignalHandlers::~SignalHandlers() {
+    for (auto it = installed_.rbegin(); it != installed_.rend(); ++it) {
+        ::sigaction(it->signal, &it->previous, nullptr);
+    }
+}
+
+void setHandler(int signal, void (*handler)(int), int flags) {
+    setAction(signal, handler, flags, nullptr);
+}
+
+sigset_t signalSet(std::initializer_list<int> signals) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : signals) sigaddset(&set, signal);
+    return set;
+}
+
+Wait waitUntilReady(pollfd& descriptor, std::optional<std::int64_t> timeoutMs,
+                    const sigset_t& signals, bool (*interrupted)()) {
+    sigset_t unblocked;
+    ::sigprocmask(SIG_BLOCK, &signals, &unblocked);
+    int ready = -1;
+    int error = EINTR;
+    if (!interrupted()) {
+        timespec timeout{};
+        if (timeoutMs) {
+            const std::int64_t ms = *timeoutMs > 0 ? *timeoutMs : 0;
+            timeout.tv_sec = ms / 1000;
+            timeout.tv_nsec = (ms % 1000) * 1000000;
+        }
+        ready = ::ppoll(&descriptor, 1, timeoutMs ? &timeout : nullptr, &unblocked);
+        error = errno;
+    }
+    ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+    errno = error;  // for a caller that reports a failure
+    if (ready > 0) return Wait::Ready;
+    if (ready == 0) return Wait::TimedOut;
+    return error == EINTR ? Wait::Interrupted : Wait::Failed;
+}
+
+std::int64_t monotonicMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace psychotype::posix

@@ -1,0 +1,57 @@
+#pragma once
+// Signal handlers for as long as an object lives, and the wait that a
+// signal always ends: the two things every POSIX front end needs so that a
+// break request from a signal is never missed.
+
+#include <poll.h>
+#include <signal.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace psychotype::posix {
+
+struct HandlerSpec {
+    int signal;
+    void (*handler)(int);
+    int flags;  // sigaction flags; no SA_RESTART where a signal must end a wait
+};
+
+// Installs the handlers and puts the previous ones back when destroyed.
+class SignalHandlers {
+  public:
+    explicit SignalHandlers(std::initializer_list<HandlerSpec> handlers);
+    ~SignalHandlers();
+    SignalHandlers(const SignalHandlers&) = delete;
+    SignalHandlers& operator=(const SignalHandlers&) = delete;
+
+  private:
+    struct Installed {
+        int signal;
+        struct sigaction previous;
+    };
+    std::vector<Installed> installed_;
+};
+
+// Sets one handler without keeping the previous one (for a moment's change
+// inside the lifetime of a SignalHandlers).
+void setHandler(int signal, void (*handler)(int), int flags);
+
+sigset_t signalSet(std::initializer_list<int> signals);
+
+enum class Wait { Ready, TimedOut, Interrupted, Failed };
+
+// Polls one descriptor with the given signals blocked from the look at
+// `interrupted` to the wait, which unblocks them atomically: a signal that
+// arrives just before the wait still ends it. `interrupted` says whether
+// what the handlers set ends the wait; no timeout waits without bound.
+// errno tells why a wait Failed.
+Wait waitUntilReady(pollfd& descriptor, std::optional<std::int64_t> timeoutMs,
+                    const sigset_t& signals, bool (*interrupted)());
+
+// The monotonic clock in whole milliseconds.
+std::int64_t monotonicMs();
+
+}  // namespace psychotype::posix
