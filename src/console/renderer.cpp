@@ -299,12 +299,17 @@ std::vector<Shift> Renderer::likelyShifts(const Cells& wanted) const {
     std::array<std::array<std::size_t, kWindowRows + 1>, kWindowRows> changed{};
     const Row blank{};
     for (int w = 0; w < kWindowRows; ++w) {
+        std::array<std::uint8_t, kColumns> sizes{};
+        for (int column = 0; column < kColumns; ++column) {
+            sizes[column] =
+                static_cast<std::uint8_t>((*encoding_)[wanted[w][column].character].size());
+        }
         for (int s = 0; s <= kWindowRows; ++s) {
             const Row& from = s < kWindowRows ? shown[s] : blank;
             if (sameCells(wanted[w], from)) continue;
             for (int column = 0; column < kColumns; ++column) {
                 if (wanted[w][column].character != from[column].character) {
-                    changed[w][s] += (*encoding_)[wanted[w][column].character].size();
+                    changed[w][s] += sizes[column];
                 }
             }
         }
