@@ -1,6 +1,9 @@
-# `make` builds build/psychotype, `make run` starts it, `make test` checks
-# the formatting, builds the sanitized test tree, runs every test through
-# ctest and runs each fuzz target for a few seconds from its seeds.
+# `make` builds build/psychotype, `make run` installs what building needs if
+# it is missing and starts it. `make test` installs whatever the tests need
+# and is missing (scripts/install-test-deps.sh, through sudo when not root)
+# and runs `make check`: the formatting check, the sanitized test tree and
+# every test through ctest, and each fuzz target for a few seconds from its
+# seeds. `make check` does the same without installing anything.
 # `make lint` checks the formatting alone. `make fuzz` runs the fuzz targets
 # for longer: `make fuzz FUZZ_SECONDS=600`.
 # `make install` installs the Release build under PREFIX (inside DESTDIR if
@@ -17,16 +20,26 @@ FUZZ_SMOKE_SECONDS ?= 5
 JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX       ?= /usr/local
 
-.PHONY: all run test lint web fuzz fuzz-build fuzz-smoke clean format install uninstall package
+.PHONY: all run test check deps lint web fuzz fuzz-build fuzz-smoke clean format install uninstall package
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) --target psychotype -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS)
 
-run: all
+run:
+	scripts/install-test-deps.sh --build
+	$(MAKE) all
 	./$(BUILD)/psychotype
 
-test: lint
+# Installs what the tests need and is missing, then runs them all.
+test: deps
+	$(MAKE) check
+
+deps:
+	scripts/install-test-deps.sh
+	scripts/npm-ci-if-needed.sh web
+
+check: lint
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPSYCHOTYPE_SANITIZE=ON -DPSYCHOTYPE_TESTS=ON -DPSYCHOTYPE_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -37,24 +50,30 @@ fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPSYCHOTYPE_FUZZ=ON -DPSYCHOTYPE_WERROR=ON
 	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS) -j $(JOBS)
 
-fuzz-smoke: fuzz-build
-	scripts/run-fuzz.sh --smoke $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+# Without clang (make test installs it) the smoke run says so and passes.
+fuzz-smoke:
+	@if command -v clang++ >/dev/null; then \
+	    $(MAKE) --no-print-directory fuzz-build && \
+	    scripts/run-fuzz.sh --smoke $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS); \
+	else \
+	    echo "fuzz smoke run skipped: clang++ is not installed (scripts/install-test-deps.sh installs it)"; \
+	fi
 
 fuzz: fuzz-build
 	scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Builds as the owner of the source tree (never as root under sudo), then
+# copies the stripped program into place.
 install:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
-	cmake --build $(BUILD) -j $(JOBS)
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+	DESTDIR="$(DESTDIR)" scripts/install-from-build.sh $(BUILD) $(PREFIX) $(JOBS)
 
+# Runs no build: removes the files listed by the last make install.
 uninstall:
-	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/uninstall.cmake
 
+# dpkg-buildpackage on a copy of the tracked files; the .deb lands in BUILD.
 package:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j $(JOBS)
-	cmake --build $(BUILD) --target package
+	scripts/build-package.sh $(BUILD) $(JOBS)
 
 # Fails when a tracked C++ file differs from what clang-format makes of it,
 # and when there is no git checkout to say which files are tracked.

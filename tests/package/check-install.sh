@@ -54,6 +54,11 @@ if command -v man >/dev/null; then
         [ "$found" = "$expected_page" ] ||
             { echo "FAIL: man -L $language finds '$found', not $expected_page"; exit 1; }
     done
+    # apropos finds the page by what it is, from its NAME line.
+    mandb -q "$manpath" >/dev/null 2>&1 || true
+    apropos -M "$manpath" personality | grep -q '^psychotype (1) ' ||
+        { echo "FAIL: apropos personality does not find psychotype(1)"; exit 1; }
+    rm -rf "$manpath/index.db" "$manpath"/cat* "$manpath"/ru/cat* "$manpath"/ru/index.db
 fi
 
 run_make uninstall DESTDIR="$root"

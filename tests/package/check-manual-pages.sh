@@ -48,9 +48,9 @@ check_page() {
 }
 
 check_page "$english" NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS" \
-    ENVIRONMENT EXAMPLES "SEE ALSO"
-check_page "$russian" ИМЯ СИНТАКСИС ОПИСАНИЕ КЛЮЧИ КЛАВИШИ "КОД ЗАВЕРШЕНИЯ" \
-    "ПЕРЕМЕННЫЕ ОКРУЖЕНИЯ" ПРИМЕРЫ "СМОТРИТЕ ТАКЖЕ"
+    ENVIRONMENT EXAMPLES COPYRIGHT "SEE ALSO"
+check_page "$russian" ИМЯ СИНТАКСИС ОПИСАНИЕ ПАРАМЕТРЫ КЛАВИШИ "КОДЫ ЗАВЕРШЕНИЯ" \
+    "ПЕРЕМЕННЫЕ ОКРУЖЕНИЯ" ПРИМЕРЫ "АВТОРСКИЕ ПРАВА" "СМОТРИТЕ ТАКЖЕ"
 
 # In the C locale man renders to plain ASCII: the English page must still
 # render without a warning (its few Russian quotations fall back to Latin).

@@ -1,33 +1,39 @@
 #!/usr/bin/env bash
-# Builds the Debian package of a Release build tree with `make package`,
-# checks its files and control fields with dpkg-deb, and runs lintian on
-# it: any error or warning fails. Exits 77 (skipped) without the tools.
-# Usage: check-package.sh <source dir> <release build dir> <version>
+# Builds the Debian source and binary package with `make package` into a
+# build directory of its own, checks the .deb's files and control fields
+# with dpkg-deb, runs lintian (-EvIL +pedantic) on the .deb and on the
+# source package, where any tag at all fails, and runs the package's
+# autopkgtest script against the files of the .deb unpacked into a
+# directory. Exits 77 (skipped) without the tools.
+# Usage: check-package.sh <source dir> [JOBS]
 set -euo pipefail
 source_dir=$1
-build=$2
-version=$3
+jobs=${2:-2}
 
 . "$(dirname "$0")/common.sh"
-require_tools "dpkg-dev lintian file" dpkg-deb dpkg lintian file
+require_tools "dpkg-dev debhelper lintian file" dpkg-buildpackage dh dpkg-deb lintian file
 
-log=$(mktemp)
-unpacked=$(mktemp -d)
-trap 'rm -rf "$log" "$unpacked"' EXIT
+build=$(mktemp -d)
+trap 'rm -rf "$build"' EXIT
+log=$build/log
+unpacked=$build/unpacked
 architecture=$(dpkg --print-architecture)
+version=$(cd "$source_dir" && dpkg-parsechangelog -S Version)
 deb=$build/psychotype_${version}_${architecture}.deb
-rm -f "$deb"
-if ! make -C "$source_dir" --no-print-directory BUILD="$build" package >"$log" 2>&1; then
+dsc=$build/deb/psychotype_${version}.dsc
+if ! make -C "$source_dir" --no-print-directory BUILD="$build" JOBS="$jobs" package >"$log" 2>&1; then
     cat "$log"
     echo "FAIL: make package failed"
     exit 1
 fi
 [ -f "$deb" ] || { echo "FAIL: make package made no $deb"; exit 1; }
+[ -f "$dsc" ] || { echo "FAIL: make package made no $dsc"; exit 1; }
 
 # Files: exactly these, owned by root, with the usual modes.
 expected="-rwxr-xr-x root/root ./usr/bin/psychotype
 -rw-r--r-- root/root ./usr/share/doc/psychotype/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/psychotype/copyright
+-rw-r--r-- root/root ./usr/share/lintian/overrides/psychotype
 -rw-r--r-- root/root ./usr/share/man/man1/psychotype.1.gz
 -rw-r--r-- root/root ./usr/share/man/ru/man1/psychotype.1.gz"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3)
@@ -45,6 +51,7 @@ expect_field() {
 expect_field Package psychotype
 expect_field Version "$version"
 expect_field Architecture "$architecture"
+expect_field Multi-Arch foreign
 expect_field Maintainer "Psychotype Developers <psychotype@example.org>"
 expect_field Section misc
 expect_field Priority optional
@@ -57,20 +64,46 @@ description=$(field Description)
 [ "$(head -n 1 <<<"$description")" = "personality-type test for the text terminal" ] ||
     fail "the synopsis is '$(head -n 1 <<<"$description")'"
 grep -q '^ Psychotype greets you' <<<"$description" || fail "no English extended description"
-grep -q '^ Психотип — тест на тип личности' <<<"$description" || fail "no Russian extended description"
+# Cyrillic letters in UTF-8 begin with the byte 0xD0 or 0xD1.
+LC_ALL=C grep -q $'[\xd0\xd1]' <<<"$description" && fail "the description holds Cyrillic text"
 
-# The contents: a stripped binary, the change log of this version.
+# The contents: a stripped binary built with the hardening flags, the
+# licence in machine-readable form, the change log of this version.
 dpkg-deb -x "$deb" "$unpacked"
-file -b "$unpacked/usr/bin/psychotype" | grep -q ', stripped' || fail "the binary is not stripped"
+binary=$unpacked/usr/bin/psychotype
+kind=$(file -b "$binary")
+dynamic=$(readelf -d "$binary")
+headers=$(readelf -lW "$binary")
+symbols=$(readelf -W --dyn-syms "$binary")
+grep -q ', stripped' <<<"$kind" || fail "the binary is not stripped"
+grep -q 'pie executable' <<<"$kind" || fail "the binary is not position-independent"
+grep -q 'BIND_NOW' <<<"$dynamic" || fail "the binary is not linked with -z now"
+grep -q 'GNU_RELRO' <<<"$headers" || fail "the binary has no RELRO segment"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "the binary has no stack protector"
+copyright=$unpacked/usr/share/doc/psychotype/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: Expat' "$copyright" || fail "the copyright file names no Expat (MIT) licence"
 zcat "$unpacked/usr/share/doc/psychotype/changelog.gz" | head -n 1 | grep -q "^psychotype ($version) " ||
     fail "the change log does not start with version $version"
 
-# lintian: errors and warnings fail; the notes below them are shown.
-lintian_output=$(lintian --display-info --pedantic "$deb" 2>&1 | grep -v '^running with root privileges' || true)
-[ -z "$lintian_output" ] || echo "$lintian_output"
-if grep -qE '^[EW]: ' <<<"$lintian_output"; then
-    fail "lintian reports errors or warnings"
+# lintian: every tag fails, from errors down to pedantic and experimental
+# ones; the few overrides in debian/ say why each is there.
+for target in "$deb" "$dsc"; do
+    tags=$(lintian -EvIL +pedantic "$target" 2>&1 | grep -v '^running with root privileges' |
+        grep -E '^[EWIPXCO]: ' || true)
+    if [ -n "$tags" ]; then
+        echo "$tags"
+        fail "lintian tags $(basename "$target")"
+    fi
+done
+
+# The autopkgtest, as it runs on an installed package, against the .deb's
+# own files.
+if ! (cd "$source_dir" && PSYCHOTYPE_BINARY=$binary AUTOPKGTEST_TMP=$build debian/tests/plain-pass); then
+    fail "the autopkgtest plain-pass fails against the package's files"
 fi
 
-[ $status -eq 0 ] && echo "$(basename "$deb"): files, control fields and lintian are clean"
+[ $status -eq 0 ] &&
+    echo "$(basename "$deb") and $(basename "$dsc"): files, control fields, lintian and the autopkgtest are clean"
 exit $status

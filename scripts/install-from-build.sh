@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# `make install`: copies the program from the user's own Release build into
+# PREFIX (inside DESTDIR when it is set), stripped. As root (sudo make
+# install) it never builds or configures anything as root: when the source
+# tree belongs to another user, the build is brought up to date as that
+# user first, and the install manifest it writes into the build tree is
+# handed to the build tree's owner, so that the user's next `make` finds no
+# file of root's there.
+#
+#   scripts/install-from-build.sh BUILD_DIR PREFIX [JOBS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:?usage: install-from-build.sh BUILD_DIR PREFIX [JOBS]}
+prefix=${2:?usage: install-from-build.sh BUILD_DIR PREFIX [JOBS]}
+jobs=${3:-2}
+
+owner=$(stat -c %u .)
+as_owner=()
+if [ "$(id -u)" -eq 0 ] && [ "$owner" -ne 0 ]; then
+    as_owner=(runuser -u "$(stat -c %U .)" --)
+fi
+"${as_owner[@]}" make --no-print-directory BUILD="$build" JOBS="$jobs" all
+
+cmake --install "$build" --prefix "$prefix" --strip
+manifest=$build/install_manifest.txt
+if [ "$(id -u)" -eq 0 ] && [ -e "$manifest" ]; then
+    chown --reference="$build" "$manifest"
+fi
