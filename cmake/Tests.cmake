@@ -22,7 +22,8 @@ add_executable(terminal_tests ${TERMINAL_TEST_SOURCES})
 target_link_libraries(terminal_tests PRIVATE psychotype_test_support GTest::gtest GTest::gtest_main
   util)
 target_compile_definitions(terminal_tests PRIVATE
-  PSYCHOTYPE_BINARY="$<TARGET_FILE:psychotype>")
+  PSYCHOTYPE_BINARY="$<TARGET_FILE:psychotype>"
+  PSYCHOTYPE_GOLDEN="${CMAKE_SOURCE_DIR}/tests/plain/golden")
 add_dependencies(terminal_tests psychotype)
 gtest_discover_tests(terminal_tests DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)
 

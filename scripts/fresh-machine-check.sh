@@ -111,7 +111,9 @@ else
     echo "FAIL: make test (see $log_dir/make-test.log)" | tee -a "$log"
     status=1
 fi
-grep -E 'tests passed|Skipped|\*\*\*Skipped|Not Run|executions|skipped' "$log_dir/make-test.log" | tee -a "$log" || true
+# ctest's summary, any test skipped or not run, and the fuzz smoke run.
+grep -E 'tests passed, |\*\*\*Skipped|Not Run|no finding|FAILED \(status|smoke run skipped' \
+    "$log_dir/make-test.log" | tee -a "$log" || true
 
 step "make && sudo make install && make"
 if as_user "make && sudo make install && make && test -z \"\$(find build ! -user tester)\"" \

@@ -24,6 +24,8 @@ test_packages=(
   clang libclang-rt-14-dev  # the fuzz targets and libFuzzer
   emscripten node-acorn     # the web page (emcc's optimizer needs acorn)
   chromium firefox-esr      # the web page test, in both browsers
+  chromium-sandbox          # Chromium's sandbox where user namespaces are not
+                            # allowed (a chroot, some containers)
   ca-certificates           # npm ci over https for the page's widget
   openssh-server openssh-client # the test over ssh
   poppler-utils             # pdftotext, for the printed page

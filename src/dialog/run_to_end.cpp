@@ -17,6 +17,11 @@ void runToEnd(console::Console& console, const Edition& edition, DialogState& st
     }
 }
 
+void runToEnd(console::Console& console, const Edition& edition) {
+    DialogState state;
+    runToEnd(console, edition, state);
+}
+
 void runToEnd(console::Console& console, DialogState& state) {
     runToEnd(console, russianEdition(), state);
 }
@@ -27,15 +32,25 @@ void runToEnd(console::Console& console) {
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   DialogState& state) {
+                   const Edition& edition, DialogState& state) {
     console::TerminalDriver driver(terminal, std::move(coding));
     console::ScreenConsole console(driver, driver);
-    runToEnd(console, state);
+    runToEnd(console, edition, state);
+}
+
+void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
+                   const Edition& edition) {
+    DialogState state;
+    runOnTerminal(terminal, std::move(coding), edition, state);
+}
+
+void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
+                   DialogState& state) {
+    runOnTerminal(terminal, std::move(coding), russianEdition(), state);
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding) {
-    DialogState state;
-    runOnTerminal(terminal, std::move(coding), state);
+    runOnTerminal(terminal, std::move(coding), russianEdition());
 }
 
 }  // namespace psychotype::dialog
