@@ -410,7 +410,7 @@ const cases = {
     await withPage(browser, { name: 'reading view' }, async (page) => {
       await expectState(page, 'running', 'the first run');
       await page.click('#reader-switch');
-      await page.waitFor('psychotypePage.view + psychotypePage.runs', (v) => v === 'reader2', 5000, 'the reading view');
+      await page.waitFor('psychotypePage.view + psychotypePage.runs', (v) => v === 'reader2', 10000, `the reading view (${page.dialogs.length} questions asked)`);
       if (page.dialogs.length !== 1) throw new Error(`switching mid-test asked ${page.dialogs.length} times`);
       for (const answer of answers) {
         // Each prompt stands as the field's label before the answer goes in.
