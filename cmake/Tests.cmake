@@ -57,4 +57,14 @@ set_tests_properties(build_test_locales PROPERTIES FIXTURES_SETUP test_locales)
 add_test(NAME layers_include_only_downward
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers.sh ${CMAKE_SOURCE_DIR})
 
+# The test offered over SSH (contrib/ssh) against a private sshd on
+# 127.0.0.1 with a throwaway account: they need root and openssh-server and
+# report themselves skipped without them.
+foreach(check pass endings refusals setup-and-removal)
+  add_test(NAME ssh_${check}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/ssh/${check}.sh $<TARGET_FILE:psychotype>
+            ${CMAKE_SOURCE_DIR}/tests/plain/golden)
+  set_tests_properties(ssh_${check} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+endforeach()
+
 include(Web)
