@@ -38,7 +38,10 @@ void TerminalDriver::draw(const Screen& screen, const Screen::Changes& changes,
         noticeShown_ = true;
         return;
     }
-    terminal_.write(renderer_.render(screen, changes, cursorVisible));
+    // A frame with the cursor hidden comes back empty: the renderer holds
+    // it until the next one, so that a step goes out in one write.
+    const std::string bytes = renderer_.render(screen, changes, cursorVisible);
+    if (!bytes.empty()) terminal_.write(bytes);
 }
 
 std::optional<Key> TerminalDriver::waitForKey() {
