@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -224,6 +225,12 @@ class ProgramOnAPty {
         });
     }
 
+    // How many bytes of the program's output the terminal holds unread.
+    std::size_t heldBack() const {
+        int held = 0;
+        return ::ioctl(master_, FIONREAD, &held) == 0 ? static_cast<std::size_t>(held) : 0;
+    }
+
     // Everything read from the terminal so far.
     const std::string& output() const { return output_; }
 
@@ -280,14 +287,14 @@ class ProgramOnAPty {
 class BreakOnAStalledTerminal : public ::testing::TestWithParam<int> {};
 
 // The program's own terminal at the moment it is blocked writing, the
-// test having stopped reading once the intro prompt was shown.
+// test having stopped reading once the intro prompt was shown: a character
+// typed and erased over and over at the prompt is echoed each time, and
+// typed fast enough that fills whatever the terminal would buffer.
 void stall(ProgramOnAPty& terminal) {
     ASSERT_TRUE(terminal.readUntil(kIntroPrompt));
-    ASSERT_TRUE(terminal.typeUntilTheProgramStopsReading("x\r"));
+    ASSERT_TRUE(terminal.typeUntilTheProgramStopsReading("x\x7f"));
 }
 
-// Every wrong answer at the intro prompt repaints the intro: typed fast
-// enough, that fills whatever the terminal would buffer.
 TEST_P(BreakOnAStalledTerminal, EndingSignalEndsTheProgramWithinASecond) {
     ProgramOnAPty terminal;
     ASSERT_NO_FATAL_FAILURE(stall(terminal));
@@ -351,6 +358,7 @@ TEST(BreakOnAStalledTerminal, ATerminalReadingAgainSoonGetsTheRestAndTheRestoreB
     ProgramOnAPty terminal;
     ASSERT_NO_FATAL_FAILURE(stall(terminal));
     const std::size_t beforeTheBreak = terminal.output().size();
+    const std::size_t held = terminal.heldBack();
 
     ASSERT_EQ(::kill(terminal.child(), SIGTERM), 0);
     std::this_thread::sleep_for(50ms);  // the terminal stays stalled this long
@@ -358,8 +366,9 @@ TEST(BreakOnAStalledTerminal, ATerminalReadingAgainSoonGetsTheRestAndTheRestoreB
     terminal.readAvailable();
 
     const std::string afterTheBreak = terminal.output().substr(beforeTheBreak);
-    // A pseudo-terminal holds kilobytes of output; all of it arrives.
-    EXPECT_GT(afterTheBreak.size(), 2048u);
+    // More arrives than the terminal's read buffer held and the restore
+    // bytes: the output queued behind it and the rest of the frame.
+    EXPECT_GT(afterTheBreak.size(), held + 32);
     EXPECT_TRUE(endsWithTheRestoreBytes(afterTheBreak));
     psychotype::testing::TerminalModel model(25, 80);
     model.apply(terminal.output());

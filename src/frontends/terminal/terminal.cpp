@@ -315,12 +315,11 @@ void Terminal::write(std::string_view bytes) {
     }
 }
 
+// Given up before or while these bytes went out, they get one more
+// attempt of their own: they are all a terminal that reads again needs.
 void Terminal::writeLast(std::string_view bytes) {
-    if (outputGivenUp_) {
-        writeOnce(bytes);
-    } else {
-        write(bytes);
-    }
+    if (!outputGivenUp_) write(bytes);
+    if (outputGivenUp_) writeOnce(bytes);
 }
 
 // One attempt without waiting, for the restore bytes after the output was
