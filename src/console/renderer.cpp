@@ -75,9 +75,10 @@ std::size_t Renderer::drawnCellsSize(int row, int fromColumn, int toColumn) cons
     return size;
 }
 
-// The shortest of: the absolute move (on the same row, to the column); line feeds down to the row,
-// then backspaces or the cells in between along it; a carriage return, line feeds, and the cells
-// before the column. Line feeds never reach past row 24, so none is sent on the bottom row of a
+// The shortest of: the absolute move (along the row, to the column alone);
+// line feeds down to the row, then backspaces or the cells in between along
+// it; a carriage return, line feeds, and the cells before the column. Line
+// feeds never reach past row 24, so none is sent on the bottom row of a
 // 24-row terminal.
 std::string Renderer::cheapestMove(Cursor to) const {
     std::string absolute = sequences::cursorPosition(to.row, to.column);
@@ -379,17 +380,16 @@ std::string Renderer::withCursorVisibility(const std::string& body, bool cursorV
     return out;
 }
 
-std::string Renderer::renderTooSmall(int terminalColumns) {
+std::string Renderer::renderTooSmall(int terminalColumns, const TooSmallNotices& notices) {
     std::string out;
     if (cursorShown_) out += sequences::kHideCursor;
     cursorShown_ = false;
     out += sequences::kClearToDefaults;
-    // Short enough for very narrow windows; wraps on the narrowest. Written
-    // through the cell encoding like every other text, so that it reads in
-    // the terminal's own encoding.
-    const Text notice = terminalColumns >= 30 ? "Нужен терминал не меньше 80x24"_cp866
-                                              : "Мало места: нужно 80x24"_cp866;
-    out += encodeText(notice, *encoding_);
+    // The short notice wraps on the narrowest windows. Written through the
+    // cell encoding like every other text, so that it reads in the
+    // terminal's own encoding; one character is one cell.
+    const bool fits = notices.notice.size() <= static_cast<std::size_t>(terminalColumns);
+    out += encodeText(fits ? notices.notice : notices.shortNotice, *encoding_);
     invalidate();
     heldScreen_.reset();  // the notice stands for every frame until the next repaint
     held_ = Screen::Changes{};

@@ -33,7 +33,8 @@ void runToEnd(console::Console& console) {
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
                    const Edition& edition, DialogState& state) {
-    console::TerminalDriver driver(terminal, std::move(coding));
+    const console::TooSmallNotices notices{edition.notices.tooSmall, edition.notices.tooSmallShort};
+    console::TerminalDriver driver(terminal, std::move(coding), notices);
     console::ScreenConsole console(driver, driver);
     runToEnd(console, edition, state);
 }
