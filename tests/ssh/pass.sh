@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A whole pass through a real sshd with the recipe: over `ssh -tt` in a tmux
 # pane it shows the same screens, cursor included, as the program run
-# directly in another pane, step by step; over `ssh -T` it is the plain
+# directly in another pane, step by step, a window too small and then large
+# enough again on the way; over `ssh -T` it is the plain
 # transcript of tests/plain/golden.
 # Usage: pass.sh <program> <golden dir>
 source "$(dirname "$0")/common.sh"
@@ -49,15 +50,21 @@ remote_shows() {
     [ "$(pane_screen remote)" = "$1" ]
 }
 
-# Each step: the text typed (may be empty), then Enter; the first step
-# types nothing and only looks at the first screen.
-steps=(start "" 1 4 5 8 "" y)
+# Each step: the text typed (may be empty), then Enter, or "@CxR", both
+# panes resized to C columns and R rows (over ssh a window change); the
+# first step only looks at the first screen.
+steps=(start @70x20 @80x25 "" 1 4 5 8 "" y)
 screen=
 step=0
 for keys in "${steps[@]}"; do
     step=$((step + 1))
     if [ $step -gt 1 ]; then
         for name in direct remote; do
+            if [[ $keys == @* ]]; then
+                size=${keys#@}
+                tmux_in "$name" resize-window -t main -x "${size%x*}" -y "${size#*x}"
+                continue
+            fi
             [ -z "$keys" ] || tmux_in "$name" send-keys -t main -l "$keys"
             tmux_in "$name" send-keys -t main Enter
         done
