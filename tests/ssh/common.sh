@@ -188,6 +188,18 @@ write_sshd_config() {
         { echo "FAIL: the stock sshd_config has no Include line to point at the drop-in"; exit 1; }
 }
 
+# Starts sshd again with PAM on, as Debian's stock configuration has it
+# (PAM's configuration is the host's /etc/pam.d/sshd).
+restart_sshd_with_pam() {
+    kill "$sshd_pid" 2>/dev/null || true
+    wait "$sshd_pid" 2>/dev/null || true
+    sshd_pid=
+    sed -i 's/^UsePAM no$/UsePAM yes/' "$work/sshd_config"
+    /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>>"$work/sshd.log" &
+    sshd_pid=$!
+    wait_until 10 server_greets || { cat "$work/sshd.log"; echo "FAIL: sshd with PAM did not start"; exit 1; }
+}
+
 server_greets() {
     timeout 2 bash -c "exec 3<>/dev/tcp/127.0.0.1/$port && head -c 8 <&3" 2>/dev/null |
         grep -q '^SSH-2.0-'

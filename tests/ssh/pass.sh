@@ -96,5 +96,14 @@ done
 [ "$(pane_screen remote)" = "$(pane_screen direct)" ] || fail "the last screens differ"
 wait_until 5 no_account_process || fail "processes left on the server: $(ps -o pid,args -u "$account")"
 
+# The key login with PAM on, as on a stock Debian host: the account has no
+# password ("*"), which PAM's account check must not take for a locked one.
+restart_sshd_with_pam
+code=0
+printf '%s' "$pass_input" | timeout 30 ssh -F "$work/ssh_config" -T target \
+    >"$work/plain.out" 2>"$work/plain.err" || code=$?
+[ $code -eq 0 ] && cmp -s "$work/plain.out" "$golden" ||
+    fail "with PAM, ssh -T did not give the plain transcript (status $code): $(cat "$work/plain.err")"
+
 [ $status -ne 0 ] || echo "the pass over ssh -tt showed the direct run's $step screens; ssh -T gave the plain transcript"
 exit $status
