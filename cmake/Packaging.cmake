@@ -53,6 +53,13 @@ if(PSYCHOTYPE_INSTALL_DOCS)
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
+# The recipe for offering the test over SSH, for the administrator to run
+# (`bash .../ssh/psychotype-ssh-setup`); nothing of it is enabled by
+# installing.
+install(FILES contrib/ssh/psychotype.conf contrib/ssh/psychotype-ssh-shell
+              contrib/ssh/psychotype-ssh-setup contrib/ssh/psychotype-ssh-remove
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/ssh)
+
 # `make uninstall`: removes what the last `make install` from this build
 # tree put in place, as listed in install_manifest.txt.
 add_custom_target(uninstall

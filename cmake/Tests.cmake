@@ -22,7 +22,8 @@ add_executable(terminal_tests ${TERMINAL_TEST_SOURCES})
 target_link_libraries(terminal_tests PRIVATE psychotype_test_support GTest::gtest GTest::gtest_main
   util)
 target_compile_definitions(terminal_tests PRIVATE
-  PSYCHOTYPE_BINARY="$<TARGET_FILE:psychotype>")
+  PSYCHOTYPE_BINARY="$<TARGET_FILE:psychotype>"
+  PSYCHOTYPE_GOLDEN="${CMAKE_SOURCE_DIR}/tests/plain/golden")
 add_dependencies(terminal_tests psychotype)
 gtest_discover_tests(terminal_tests DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)
 
@@ -55,5 +56,15 @@ set_tests_properties(build_test_locales PROPERTIES FIXTURES_SETUP test_locales)
 # includes a folder above or beside it, nothing includes by a relative path.
 add_test(NAME layers_include_only_downward
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers.sh ${CMAKE_SOURCE_DIR})
+
+# The test offered over SSH (contrib/ssh) against a private sshd on
+# 127.0.0.1 with a throwaway account: they need root and openssh-server and
+# report themselves skipped without them.
+foreach(check pass endings refusals setup-and-removal)
+  add_test(NAME ssh_${check}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/ssh/${check}.sh $<TARGET_FILE:psychotype>
+            ${CMAKE_SOURCE_DIR}/tests/plain/golden)
+  set_tests_properties(ssh_${check} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+endforeach()
 
 include(Web)

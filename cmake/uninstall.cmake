@@ -14,13 +14,21 @@ foreach(entry IN LISTS manifest_entries)
   if(EXISTS "${installed_file}" OR IS_SYMLINK "${installed_file}")
     message(STATUS "Removing ${installed_file}")
     file(REMOVE "${installed_file}")
-    # The program's own directories (share/doc/psychotype) go with their
-    # last file; shared ones such as bin/ or share/man/man1/ stay.
+    # The program's own directories (share/doc/psychotype and its ssh/)
+    # go with their last file; shared ones such as bin/ or share/man/man1/
+    # stay.
     get_filename_component(directory "${installed_file}" DIRECTORY)
-    get_filename_component(directory_name "${directory}" NAME)
-    file(GLOB remaining LIST_DIRECTORIES true "${directory}/*" "${directory}/.*")
-    if(directory_name STREQUAL "psychotype" AND NOT remaining)
+    foreach(level RANGE 1)
+      get_filename_component(directory_name "${directory}" NAME)
+      get_filename_component(parent "${directory}" DIRECTORY)
+      get_filename_component(parent_name "${parent}" NAME)
+      file(GLOB remaining LIST_DIRECTORIES true "${directory}/*" "${directory}/.*")
+      if(remaining OR NOT (directory_name STREQUAL "psychotype" OR
+          (directory_name STREQUAL "ssh" AND parent_name STREQUAL "psychotype")))
+        break()
+      endif()
       file(REMOVE_RECURSE "${directory}")
-    endif()
+      set(directory "${parent}")
+    endforeach()
   endif()
 endforeach()

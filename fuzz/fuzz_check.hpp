@@ -1,7 +1,7 @@
 #pragma once
 // What the fuzz targets share: a fault ends the run with a message, and a
 // renderer drawing into the strict terminal model is checked after every
-// frame against the screen it was given.
+// frame it draws against the screen it was given.
 
 #include <array>
 #include <cstdio>
@@ -36,9 +36,17 @@ class CheckedTerminal {
     // What the terminal shows equals the screen: rows 1 to 24, every row
     // below blank, the cursor shown only when asked and then at the
     // screen's cursor, no scrolling region left set between frames.
+    // A frame with the cursor hidden is held back, and checked only when
+    // flushed or drawn with the next.
     void show(const console::Screen& screen, const console::Screen::Changes& changes,
-              bool cursorVisible) {
-        showBytes(renderer_.render(screen, changes, cursorVisible), screen, cursorVisible);
+              bool cursorVisible, bool flush = true) {
+        std::string bytes = renderer_.render(screen, changes, cursorVisible);
+        if (!cursorVisible) {
+            check(bytes.empty(), "a frame with the cursor hidden was not held back");
+            if (!flush) return;
+            bytes = renderer_.flush();
+        }
+        showBytes(bytes, screen, cursorVisible);
     }
 
     // The same for bytes another renderer made of the screen.

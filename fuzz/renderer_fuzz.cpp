@@ -1,6 +1,7 @@
 // The screen model and the renderer on any sequence of console work, drawn
 // into a strict terminal model that accepts only what the renderer may send
-// and checked after every frame: the terminal shows what the screen holds.
+// and checked after every frame drawn: the terminal shows what the screen
+// holds. A frame with the cursor hidden is flushed at once or held back.
 //
 // Input: the first byte picks the terminal's height; then each operation is
 // one byte, and a write is followed by its length and its text.
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 5:
-                terminal.show(screen, screen.takeChanges(), (op & 0x10) != 0);
+                terminal.show(screen, screen.takeChanges(), (op & 0x10) != 0, (op & 0x20) != 0);
                 break;
             case 6:
                 terminal.restore();

@@ -317,7 +317,10 @@
     }
     pageElement.classList.toggle('side', layout.side);
     page.fontSize = layout.size;
-    if (term && term.options.fontSize !== layout.size) term.options.fontSize = layout.size;
+    if (term && term.options.fontSize !== layout.size) {
+      term.options.fontSize = layout.size;
+      prefillWidths();
+    }
   }
 
   // Where the browser's line box differs from the font's metrics (a
@@ -329,6 +332,39 @@
     const size = term.options.fontSize;
     metrics = { width: screen.offsetWidth / COLUMNS / size, height: screen.offsetHeight / ROWS / size };
     fitFont();
+  }
+
+  // The widget measures each character it meets for the first time with a
+  // layout of its own (dozens of them for the first screen). The page
+  // measures the characters the test shows, all in one layout, and puts
+  // their widths into the widget's cache: the same numbers, measured the
+  // same way. It reaches into the internals of the widget's version that
+  // the lock file pins; without them the widget simply measures as usual.
+  const SHOWN_CHARACTERS = (() => {
+    let text = '';
+    for (let code = 0x20; code < 0x7f; code++) text += String.fromCharCode(code);
+    for (let code = 0x410; code < 0x450; code++) text += String.fromCharCode(code);
+    return text + 'Ёё';
+  })();
+
+  function prefillWidths() {
+    const cache = term._core?._renderService?._renderer?.value?._widthCache;
+    const sample = cache?._measureElements?.[0];
+    if (!cache || !sample || !(cache._flat instanceof Float32Array) || !(cache._holey instanceof Map)) return;
+    const spans = Array.from(SHOWN_CHARACTERS, (ch) => {
+      const span = sample.cloneNode(false);
+      span.textContent = ch.repeat(32);
+      sample.parentNode.appendChild(span);
+      return span;
+    });
+    Array.from(SHOWN_CHARACTERS).forEach((ch, i) => {
+      const width = spans[i].offsetWidth / 32;
+      const code = ch.charCodeAt(0);
+      if (width <= 0) return;
+      if (code < cache._flat.length) cache._flat[code] = width;
+      else cache._holey.set(ch, width);
+    });
+    for (const span of spans) span.remove();
   }
 
   // A resize that keeps the width while a text field has the focus is the
@@ -501,6 +537,7 @@
     (event) => !(event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey),
   );
   term.open(terminalElement);
+  prefillWidths();
   calibrate();
   term.textarea.setAttribute('aria-label', 'Ответ на вопрос теста');
   // The widget draws its cursor only once it has had the focus or a key;
@@ -537,10 +574,20 @@
   };
   page.cursor = () => ({ x: term.buffer.active.cursorX, y: term.buffer.active.cursorY });
 
+  // The program's wasm, from the text the page's build made of it.
+  function wasmBytes(text) {
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) {
+      const code = text.charCodeAt(i);
+      bytes[i] = code < 0x100 ? code : code - 0x100;
+    }
+    return bytes;
+  }
+
   // The module's promise settles once the program is ready to run.
   let loading;
   try {
-    loading = createPsychotypeModule({ psychotypeHost: host }).ready;
+    loading = createPsychotypeModule({ psychotypeHost: host, wasmBinary: wasmBytes(PSYCHOTYPE_WASM) }).ready;
   } catch (error) {
     loading = Promise.reject(error);
   }

@@ -7,8 +7,12 @@
 
 namespace psychotype::console {
 
-TerminalDriver::TerminalDriver(ByteTerminal& terminal, TerminalCoding coding)
-    : terminal_(terminal), renderer_(*coding.output), decoder_(std::move(coding.singleByteInput)) {
+TerminalDriver::TerminalDriver(ByteTerminal& terminal, TerminalCoding coding,
+                               TooSmallNotices notices)
+    : terminal_(terminal),
+      renderer_(*coding.output),
+      decoder_(std::move(coding.singleByteInput)),
+      notices_(notices) {
     decoder_.translatedByTheTerminal(terminal_.bytesTypedAhead());
     checkSize();
 }
@@ -34,11 +38,14 @@ void TerminalDriver::show(const Screen& screen, const Screen::Changes& changes,
 void TerminalDriver::draw(const Screen& screen, const Screen::Changes& changes,
                           bool cursorVisible) {
     if (tooSmall_) {
-        if (!noticeShown_) terminal_.write(renderer_.renderTooSmall(columns_));
+        if (!noticeShown_) terminal_.write(renderer_.renderTooSmall(columns_, notices_));
         noticeShown_ = true;
         return;
     }
-    terminal_.write(renderer_.render(screen, changes, cursorVisible));
+    // A frame with the cursor hidden comes back empty: the renderer holds
+    // it until the next one, so that a step goes out in one write.
+    const std::string bytes = renderer_.render(screen, changes, cursorVisible);
+    if (!bytes.empty()) terminal_.write(bytes);
 }
 
 std::optional<Key> TerminalDriver::waitForKey() {

@@ -4,9 +4,17 @@
 
 #include "console/screen_console.hpp"
 #include "content/editions.hpp"
+#include "content/ru/notice_texts.hpp"
 #include "dialog/dialog.hpp"
 
 namespace psychotype::dialog {
+
+namespace {
+
+constexpr console::TooSmallNotices kRussianNotices{ru::texts::kTooSmallNotice,
+                                                   ru::texts::kTooSmallShortNotice};
+
+}  // namespace
 
 void runToEnd(console::Console& console, const Edition& edition, DialogState& state) {
     try {
@@ -15,6 +23,11 @@ void runToEnd(console::Console& console, const Edition& edition, DialogState& st
     } catch (const console::ProgramEnd&) {
         // A break, the end of input or a terminal gone: the end all the same.
     }
+}
+
+void runToEnd(console::Console& console, const Edition& edition) {
+    DialogState state;
+    runToEnd(console, edition, state);
 }
 
 void runToEnd(console::Console& console, DialogState& state) {
@@ -27,15 +40,25 @@ void runToEnd(console::Console& console) {
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   DialogState& state) {
-    console::TerminalDriver driver(terminal, std::move(coding));
+                   console::TooSmallNotices notices, const Edition& edition, DialogState& state) {
+    console::TerminalDriver driver(terminal, std::move(coding), notices);
     console::ScreenConsole console(driver, driver);
-    runToEnd(console, state);
+    runToEnd(console, edition, state);
+}
+
+void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
+                   console::TooSmallNotices notices, const Edition& edition) {
+    DialogState state;
+    runOnTerminal(terminal, std::move(coding), notices, edition, state);
+}
+
+void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
+                   DialogState& state) {
+    runOnTerminal(terminal, std::move(coding), kRussianNotices, russianEdition(), state);
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding) {
-    DialogState state;
-    runOnTerminal(terminal, std::move(coding), state);
+    runOnTerminal(terminal, std::move(coding), kRussianNotices, russianEdition());
 }
 
 }  // namespace psychotype::dialog

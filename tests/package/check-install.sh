@@ -29,6 +29,10 @@ run_make install PREFIX="$prefix" DESTDIR="$root"
 expected="opt/psychotype/bin/psychotype
 opt/psychotype/share/doc/psychotype/changelog.gz
 opt/psychotype/share/doc/psychotype/copyright
+opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-remove
+opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-setup
+opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-shell
+opt/psychotype/share/doc/psychotype/ssh/psychotype.conf
 opt/psychotype/share/man/man1/psychotype.1.gz
 opt/psychotype/share/man/ru/man1/psychotype.1.gz"
 if [ "$(installed_files)" != "$expected" ]; then

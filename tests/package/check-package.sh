@@ -33,6 +33,10 @@ fi
 expected="-rwxr-xr-x root/root ./usr/bin/psychotype
 -rw-r--r-- root/root ./usr/share/doc/psychotype/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/psychotype/copyright
+-rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype-ssh-remove
+-rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype-ssh-setup
+-rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype-ssh-shell
+-rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype.conf
 -rw-r--r-- root/root ./usr/share/lintian/overrides/psychotype
 -rw-r--r-- root/root ./usr/share/man/man1/psychotype.1.gz
 -rw-r--r-- root/root ./usr/share/man/ru/man1/psychotype.1.gz"

@@ -99,7 +99,8 @@ TEST(Koi8rTerminal, DrawsTheScreenInKoi8rAndTakesKoi8rKeys) {
 // for C1 controls.
 TEST(Latin1Terminal, DrawsTheScreenOneLatinLetterPerCell) {
     PseudoTerminalRun run(
-        {"LOCPATH=" PSYCHOTYPE_TEST_LOCALES, "LC_ALL=en_US.ISO-8859-1", "TERM=xterm"});
+        {"LOCPATH=" PSYCHOTYPE_TEST_LOCALES, "LC_ALL=en_US.ISO-8859-1", "TERM=xterm"},
+        {"--lang", "ru"});
     ASSERT_TRUE(run.outputEndsWith(kShowCursor)) << run.written();
     EXPECT_NE(run.written().find("Naznaceni\xE2 knopok 'h'?"), std::string::npos) << run.written();
     EXPECT_NE(run.written().find("Zdravstvujte! Blagodar\xFB Vas za to, cto"), std::string::npos)

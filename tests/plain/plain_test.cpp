@@ -249,7 +249,8 @@ TEST(PlainOption, RunsPlainModeAndHelpAndVersionNeedNoTerminal) {
     const Finished help = runWithInput({"--help"}, "");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_TRUE(help.out.starts_with("Использование: psychotype [--plain] [--]\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Использование: psychotype [--plain] [--lang ru|en] [--]\n"))
+        << help.out;
     for (const char* word : {"--plain", "-h, --help", "-V, --version", "Коды завершения:", "TERM",
                              "параметр", "клавиша завершения (quit, обычно Ctrl+\\)"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
@@ -388,13 +389,13 @@ TEST(Iso88595Locale, ARefusedArgumentCannotSendAC1Control) {
                                  "ISO-8859-5"));
 }
 
-// Where the codeset has no Cyrillic letters, the whole pass is written in
-// Latin letters: pure ASCII, the same transcript in ISO-8859-1 and in plain
-// ASCII. The C locale keeps UTF-8.
+// Where the codeset has no Cyrillic letters, the whole Russian pass is
+// written in Latin letters: pure ASCII, the same transcript in ISO-8859-1
+// and in plain ASCII. The C locale keeps UTF-8.
 TEST(LatinLocale, WritesTheTranscriptInLatinLetters) {
     const std::string latin = golden("complete_pass_latin");
     for (const char* locale : {"en_US.ISO-8859-1", "en_US.ASCII"}) {
-        const Finished run = runWithInput({}, kCompletePass, testLocale(locale));
+        const Finished run = runWithInput({"--lang", "ru"}, kCompletePass, testLocale(locale));
         EXPECT_EQ(run.status, 0) << locale;
         EXPECT_EQ(run.err, "") << locale;
         if (std::getenv("PSYCHOTYPE_UPDATE_GOLDEN") != nullptr) {
@@ -414,10 +415,13 @@ TEST(LatinLocale, WritesTheTranscriptInLatinLetters) {
                             [](char ch) { return ch == '\n' || (ch >= 0x20 && ch < 0x7F); }));
     EXPECT_EQ(runWithInput({}, kCompletePass, {"LC_ALL=C"}).out, golden("complete_pass"));
 
-    const Finished help = runWithInput({"--help"}, "", testLocale("en_US.ISO-8859-1"));
-    EXPECT_TRUE(help.out.starts_with("Ispolzovanie: psychotype [--plain] [--]\n")) << help.out;
+    const Finished help =
+        runWithInput({"--lang", "ru", "--help"}, "", testLocale("en_US.ISO-8859-1"));
+    EXPECT_TRUE(help.out.starts_with("Ispolzovanie: psychotype [--plain] [--lang ru|en] [--]\n"))
+        << help.out;
     EXPECT_EQ(firstC1Byte(help.out), std::nullopt);
-    const Finished refused = runWithInput({"-\xE9\x9B"}, "", testLocale("en_US.ISO-8859-1"));
+    const Finished refused =
+        runWithInput({"--lang", "ru", "-\xE9\x9B"}, "", testLocale("en_US.ISO-8859-1"));
     EXPECT_EQ(refused.err,
               "psychotype: neizvestnyi parametr \"-??\"; spravka: psychotype --help\n");
 }

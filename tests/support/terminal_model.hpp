@@ -1,9 +1,9 @@
 #pragma once
 // A strict model of a terminal, just large enough for what the renderer may
-// send: cursor positioning, erasing the screen and the end of a row, a
-// scrolling region with line feeds inside it, carriage return, backspace,
-// the bell, cursor visibility and UTF-8 text. Anything else is a fault, and
-// so are a line feed on the bottom row outside a scrolling region (it
+// send: cursor positioning (also to a column of the row), erasing the screen and the end of a row,
+// a scrolling region with line feeds inside it, deleting and inserting rows at the first column of
+// a row inside the region, carriage return, backspace, the bell, cursor visibility and UTF-8 text.
+// Anything else is a fault, and so are a line feed on the bottom row outside a scrolling region (it
 // would scroll the whole terminal) and text that relies on the terminal's
 // own wrap after the last column: terminals differ there. The renderer
 // tests and the fuzz target hold the renderer to it.
@@ -169,6 +169,11 @@ class TerminalModel {
                 column_ = std::clamp(arg(1, 1), 1, columns_);
                 pendingWrap_ = false;
                 return;
+            case 'G':
+                if (n.size() > 1) return fail("CHA with more than one number");
+                if (pendingWrap_) return fail("column move after the last column");
+                column_ = std::clamp(arg(0, 1), 1, columns_);
+                return;
             case 'J':
                 if (params != "2") return fail("erase other than the whole screen");
                 for (auto& r : cells_) r.assign(columns_, U' ');
@@ -181,6 +186,10 @@ class TerminalModel {
                 return;
             case 'r':
                 return scrollRegion(n);
+            case 'M':
+            case 'L':
+                if (n.size() > 1) return fail("row delete or insert with more than one number");
+                return shiftRows(arg(0, 1), final == 'M');
             case 'h':
             case 'l':
                 if (params != "?25") return fail("mode other than the cursor's visibility");
@@ -210,6 +219,27 @@ class TerminalModel {
         row_ = 1;  // the region's reset and setting both home the cursor
         column_ = 1;
         pendingWrap_ = false;
+    }
+
+    // Rows from the cursor's to the region's bottom move up (delete) or down
+    // (insert) by count; the rows that come free are blank. Terminals differ
+    // in where they leave the cursor's column, so only the first column is
+    // accepted.
+    void shiftRows(int count, bool remove) {
+        if (row_ < top_ || row_ > bottom_) return fail("row delete or insert outside the region");
+        if (column_ != 1 || pendingWrap_) return fail("row delete or insert away from column 1");
+        const int span = bottom_ - row_ + 1;
+        count = std::min(count, span);
+        auto first = cells_.begin() + (row_ - 1);
+        auto last = cells_.begin() + bottom_;
+        if (remove) {
+            std::rotate(first, first + count, last);
+            std::fill(last - count, last, std::u32string(columns_, U' '));
+        } else {
+            std::rotate(first, last - count, last);
+            std::fill(first, first + count, std::u32string(columns_, U' '));
+        }
+        for (int r = row_; r <= bottom_; ++r) ++versions_[r - 1];
     }
 
     void lineFeed() {

@@ -27,12 +27,19 @@ std::u32string modelRow(const Screen& screen, int row) {
 
 struct Fixture {
     explicit Fixture(int rows = 25, int columns = 80) : terminal(rows, columns) {}
+    // A frame with the cursor hidden is drawn at once here, by a flush.
     std::string render(bool cursorVisible = false) {
-        const std::string bytes = renderer.render(screen, screen.takeChanges(), cursorVisible);
+        std::string bytes = renderer.render(screen, screen.takeChanges(), cursorVisible);
+        if (!cursorVisible) {
+            EXPECT_EQ(bytes, "") << "a frame with the cursor hidden was not held back";
+            bytes = renderer.flush();
+        }
         apply(bytes);
         cursorAsked = cursorVisible;
         return bytes;
     }
+    // A frame held back until the next one is drawn.
+    void hold() { EXPECT_EQ(renderer.render(screen, screen.takeChanges(), false), ""); }
     void apply(std::string_view bytes) {
         terminal.apply(bytes);
         EXPECT_EQ(terminal.fault(), "");
@@ -69,7 +76,7 @@ TEST(Renderer, FirstFrameClearsThenOnlyChangesAreSent) {
     EXPECT_EQ(f.render(), "!");
 }
 
-TEST(Renderer, ScrollIsOneRegionScrollNotARepaint) {
+TEST(Renderer, ScrollIsOneRowDeletedNotARepaint) {
     Fixture f;
     for (int i = 0; i < 24; ++i) {
         f.screen.write(std::string(70, static_cast<char>('a' + i)));
@@ -80,7 +87,8 @@ TEST(Renderer, ScrollIsOneRegionScrollNotARepaint) {
     f.screen.lineBreak();
     const std::string bytes = f.render();
     f.expectTerminalShowsTheScreen();
-    EXPECT_EQ(bytes, "\x1b[1;24r\x1b[24H\n\x1b[r\x1b[23H" + std::string(70, 'z'));
+    // Row 1 deleted; the blank rows below the window move up into row 24.
+    EXPECT_EQ(bytes, "\x1b[H\x1b[M\x1b[23H" + std::string(70, 'z'));
 }
 
 TEST(Renderer, CursorIsHiddenWhileDrawingAndShownOnlyWhenAsked) {
@@ -143,12 +151,15 @@ TEST(Renderer, WritesTextAndTheTooSmallNoticeInTheGivenEncoding) {
     Renderer renderer(singleByte);
     Screen screen;
     screen.write(testing::cp866("Привет"));
-    const std::string frame = renderer.render(screen, screen.takeChanges(), false);
+    const std::string frame = renderer.render(screen, screen.takeChanges(), true);
     EXPECT_NE(frame.find(testing::cp866("Привет")), std::string::npos);
-    for (int columns : {80, 20}) {
-        const std::string notice = renderer.renderTooSmall(columns);
-        EXPECT_NE(notice.find(testing::cp866(columns >= 30 ? "Нужен терминал" : "Мало места")),
-                  std::string::npos);
+    const std::string wide = testing::cp866("Нужен терминал не меньше 80x24");  // 30 characters
+    const std::string narrow = testing::cp866("Мало места: нужно 80x24");
+    // The notice where a row holds it, the short one where it does not.
+    for (const auto& [columns, expected] :
+         {std::pair{80, wide}, std::pair{30, wide}, std::pair{29, narrow}, std::pair{20, narrow}}) {
+        const std::string notice = renderer.renderTooSmall(columns, {wide, narrow});
+        EXPECT_TRUE(notice.ends_with(expected)) << columns << " columns";
         EXPECT_EQ(notice.find("\xD0"), std::string::npos) << "UTF-8 in a single-byte notice";
     }
 }
@@ -207,11 +218,102 @@ INSTANTIATE_TEST_SUITE_P(
                   "\rab\x1b[K"},
         CheapMove{"ShortTailBlanked", "abcd", false, {"\x1d\x1d  "}, false, "\b\b  "},
         // After the last column only CR or an absolute move is safe.
-        CheapMove{"AfterTheLastColumn", std::string(80, 'a'), false, {"b"}, false, "\r\nb"}),
+        CheapMove{"AfterTheLastColumn", std::string(80, 'a'), false, {"b"}, false, "\r\nb"},
+        // A few bytes leave the shown cursor on, also across a row; a key
+        // echoed into the last column hides it while it wraps.
+        CheapMove{"PromptOnTheNextRowLeavesTheCursorOn",
+                  "Q? y",
+                  true,
+                  {"\n", "Again? "},
+                  true,
+                  "\r\nAgain? "},
+        CheapMove{"EchoThatWrapsHidesTheCursor",
+                  std::string(79, 'a'),
+                  true,
+                  {"x"},
+                  true,
+                  "\x1b[?25lx\r\n\x1b[?25h"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
-// Random console work on an 80x24 and an 80x30 terminal: after every
-// render the terminal shows exactly the model.
+// A screen shown with its prompt, then cleared and printed again as a step
+// of the dialog does (each line a frame held back), with its prompt: only
+// what differs from what the terminal shows is sent, rows that moved are
+// moved on the terminal.
+struct Repaint {
+    const char* name;
+    std::vector<std::string> before;  // the rows printed above the prompt
+    std::vector<std::string> after;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const Repaint& repaint) {
+    return out << repaint.name;
+}
+
+class RendererRepaints : public ::testing::TestWithParam<Repaint> {};
+
+TEST_P(RendererRepaints, SendOnlyWhatDiffers) {
+    const Repaint& repaint = GetParam();
+    Fixture f;
+    for (const std::string& line : repaint.before) {
+        f.screen.write(line);
+        f.screen.lineBreak();
+    }
+    f.screen.write("Q? ");
+    f.render(true);
+    f.screen.clear();
+    f.hold();
+    for (const std::string& line : repaint.after) {
+        f.screen.write(line);
+        f.screen.lineBreak();
+        f.hold();
+    }
+    f.screen.write("Q? ");
+    EXPECT_EQ(f.render(true), repaint.expected);
+    f.expectTerminalShowsTheScreen();
+}
+
+const std::string kA(60, 'a'), kB(60, 'b'), kC(60, 'c'), kD(60, 'd'), kN(60, 'n');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RendererRepaints,
+    ::testing::Values(Repaint{"SameScreen", {kA, kB}, {kA, kB}, ""},
+                      // Row 2 deleted: the rows below move up, the prompt with them.
+                      Repaint{"RowLeftOut", {kA, kB, kC, kD}, {kA, kC, kD}, "\x1b[2H\x1b[M\n\nQ? "},
+                      // A row inserted at row 2 within rows 1 to 24, then written.
+                      Repaint{"RowAdded",
+                              {kA, kB, kC, kD},
+                              {kA, kN, kB, kC, kD},
+                              "\x1b[?25l\x1b[1;24r\n\x1b[L\x1b[r\n" + kN + "\x1b[6;4H\x1b[?25h"},
+                      // Deleting the rows above the prompt costs less than a clear.
+                      Repaint{"OnlyThePromptLeft", {kA, kB, kC, kD}, {}, "\x1b[H\x1b[4MQ? "}),
+    [](const auto& instance) { return std::string(instance.param.name); });
+
+// The rows shown now printed again after a clear (up to 79 characters each),
+// one of them left out or a new one added: the rows below it move.
+void repaintWithARowMoved(Screen& screen, bool leaveOut, unsigned at) {
+    std::vector<std::string> rows;  // rows 1 to 22: with one added nothing scrolls
+    for (int row = 1; row + 1 < kWindowRows; ++row) {
+        std::string text = screen.rowText(row).substr(0, 79);
+        text.erase(text.find_last_not_of(' ') + 1);
+        rows.push_back(text);
+    }
+    const auto where = rows.begin() + static_cast<std::ptrdiff_t>(at % rows.size());
+    if (leaveOut) {
+        rows.erase(where);
+    } else {
+        rows.insert(where, "a row added");
+    }
+    screen.clear();
+    for (const std::string& text : rows) {
+        screen.write(text);
+        screen.lineBreak();
+    }
+}
+
+// Random console work on an 80x24 and an 80x30 terminal, with screens
+// printed again with a row left out or added: after every frame drawn the
+// terminal shows exactly the model.
 TEST(Renderer, FollowsRandomWorkExactly) {
     for (int terminalRows : {24, 30}) {
         Fixture f(terminalRows, 80);
@@ -223,6 +325,8 @@ TEST(Renderer, FollowsRandomWorkExactly) {
             const int kind = static_cast<int>(random() % 200);
             if (kind == 0) {
                 f.screen.clear();
+            } else if (kind < 4) {
+                repaintWithARowMoved(f.screen, kind == 1, random());
             } else if (kind < 30) {
                 f.screen.lineBreak();
             } else {
@@ -232,7 +336,13 @@ TEST(Renderer, FollowsRandomWorkExactly) {
                     text += alphabet[random() % alphabet.size()];
                 f.screen.write(text);
             }
-            if (random() % 3 == 0) continue;  // several operations in one frame now and then
+            // Several operations in one frame now and then, and frames held
+            // back until the next one is drawn.
+            if (random() % 3 == 0) continue;
+            if (random() % 3 == 0) {
+                f.hold();
+                continue;
+            }
             f.render(random() % 2 == 0);
             f.expectTerminalShowsTheScreen(terminalRows);
         }

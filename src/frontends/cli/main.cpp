@@ -15,9 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "content/ru/notice_texts.hpp"
 #include "dialog/run_to_end.hpp"
 #include "frontends/cli/options.hpp"
 #include "frontends/cli/usage_text.hpp"
+#include "frontends/locale/message_language.hpp"
 #include "frontends/locale/terminal_encoding.hpp"
 #include "frontends/plain/plain_mode.hpp"
 #include "frontends/terminal/terminal.hpp"
@@ -28,9 +30,12 @@
 
 namespace {
 
+using psychotype::Edition;
+using psychotype::Language;
 using psychotype::Lines;
 using psychotype::Text;
 using psychotype::cli::Command;
+using psychotype::cli::CommandLineTexts;
 using psychotype::locale::TerminalEncoding;
 
 constexpr int kStatusDone = 0;
@@ -54,96 +59,118 @@ void complain(const TerminalEncoding& encoding, const std::string& message) {
     writeAll(stderr, "psychotype: " + psychotype::encodeText(message, encoding.lines) + "\n");
 }
 
-std::string failureMessage(Text failure, int error) {
-    return std::string(failure) + ": " + psychotype::cli::errorDescription(error);
+std::string failureMessage(Text failure, int error, const CommandLineTexts& texts) {
+    return std::string(failure) + ": " + psychotype::cli::errorDescription(error, texts);
 }
 
 // Code page 866 lines on standard output, each ended by a line feed; a
 // failed write is reported on standard error.
-int showLines(const TerminalEncoding& encoding, std::initializer_list<Lines> blocks) {
+int showLines(const TerminalEncoding& encoding, const CommandLineTexts& texts,
+              std::initializer_list<Lines> blocks) {
     std::string bytes;
     for (const Lines block : blocks) {
         for (const Text line : block) bytes += psychotype::encodeText(line, encoding.lines) + "\n";
     }
     if (const auto error = writeAll(stdout, bytes)) {
-        complain(encoding, failureMessage(psychotype::cli::kWriteFailure, *error));
+        complain(encoding, failureMessage(texts.writeFailure, *error, texts));
         return kStatusFailed;
     }
     return kStatusDone;
 }
 
-int showUsage(const TerminalEncoding& encoding) {
-    return showLines(encoding, {psychotype::cli::kUsageLines});
+int showUsage(const TerminalEncoding& encoding, const CommandLineTexts& texts) {
+    return showLines(encoding, texts, {texts.usage});
 }
 
-int showVersion(const TerminalEncoding& encoding) {
+int showVersion(const TerminalEncoding& encoding, const CommandLineTexts& texts) {
     static constexpr Text kNameAndVersion[] = {"psychotype " PSYCHOTYPE_VERSION};
-    return showLines(encoding, {kNameAndVersion, psychotype::cli::kVersionLines});
+    return showLines(encoding, texts, {kNameAndVersion, psychotype::cli::kVersionLines});
 }
 
-int refuseArgument(const TerminalEncoding& encoding, Text reason, std::string_view argument) {
+int refuseArgument(const TerminalEncoding& encoding, const CommandLineTexts& texts, Text reason,
+                   std::string_view argument) {
     complain(encoding, std::string(reason) + " \"" +
                            psychotype::cli::shownText(argument, encoding.input) + "\"; " +
-                           std::string(psychotype::cli::kSeeHelp));
+                           std::string(texts.seeHelp));
     return kStatusBadArgument;
 }
 
-int runOnTerminal(const TerminalEncoding& encoding) {
+int runOnTerminal(const TerminalEncoding& encoding, const Edition& edition) {
     psychotype::terminal::Terminal terminal;
-    psychotype::dialog::runOnTerminal(terminal, {&encoding.output, encoding.input.singleByte});
+    const psychotype::console::TooSmallNotices notices{psychotype::ru::texts::kTooSmallNotice,
+                                                       psychotype::ru::texts::kTooSmallShortNotice};
+    psychotype::dialog::runOnTerminal(terminal, {&encoding.output, encoding.input.singleByte},
+                                      notices, edition);
     return kStatusDone;  // the modes are put back as `terminal` goes out of scope
 }
 
-int runPlain(const TerminalEncoding& encoding) {
+int runPlain(const TerminalEncoding& encoding, const Edition& edition,
+             const CommandLineTexts& texts) {
     using Call = psychotype::plain::StreamFailure::Call;
-    const auto failure = psychotype::plain::runPlainDialog(encoding.lines, encoding.input);
+    const auto failure = psychotype::plain::runPlainDialog(encoding.lines, encoding.input, edition);
     if (!failure) return kStatusDone;
-    const Text what = failure->call == Call::Read    ? psychotype::cli::kReadFailure
-                      : failure->call == Call::Write ? psychotype::cli::kWriteFailure
-                                                     : psychotype::cli::kWaitFailure;
-    complain(encoding, failureMessage(what, failure->error));
+    const Text what = failure->call == Call::Read    ? texts.readFailure
+                      : failure->call == Call::Write ? texts.writeFailure
+                                                     : texts.waitFailure;
+    complain(encoding, failureMessage(what, failure->error, texts));
     return kStatusFailed;
 }
 
-int runTest(const TerminalEncoding& encoding, bool plainRequested) {
+int runTest(const TerminalEncoding& encoding, bool plainRequested, Language language) {
     const bool plain =
         psychotype::cli::choosesPlainMode(plainRequested, ::isatty(STDIN_FILENO) != 0,
                                           ::isatty(STDOUT_FILENO) != 0, std::getenv("TERM"));
-    return plain ? runPlain(encoding) : runOnTerminal(encoding);
+    const Edition& edition = psychotype::editionOf(language);
+    return plain ? runPlain(encoding, edition, psychotype::cli::commandLineTexts(language))
+                 : runOnTerminal(encoding, edition);
 }
 
-int run(int argc, char** argv, const TerminalEncoding& encoding) {
-    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const psychotype::cli::Options options = psychotype::cli::parseOptions(arguments);
+int run(const psychotype::cli::Options& options, Language language,
+        const TerminalEncoding& encoding) {
+    const CommandLineTexts& texts = psychotype::cli::commandLineTexts(language);
     switch (options.command) {
         case Command::ShowHelp:
-            return showUsage(encoding);
+            return showUsage(encoding, texts);
         case Command::ShowVersion:
-            return showVersion(encoding);
+            return showVersion(encoding, texts);
         case Command::RefuseOption:
-            return refuseArgument(encoding, psychotype::cli::kUnknownOption, options.badArgument);
+            return refuseArgument(encoding, texts, texts.unknownOption, options.badArgument);
         case Command::RefuseOperand:
-            return refuseArgument(encoding, psychotype::cli::kUnexpectedOperand,
-                                  options.badArgument);
+            return refuseArgument(encoding, texts, texts.unexpectedOperand, options.badArgument);
+        case Command::RefuseLanguage:
+            return refuseArgument(encoding, texts, texts.unknownLanguage, options.badArgument);
         case Command::RunTest:
             break;
     }
-    return runTest(encoding, options.plain);
+    return runTest(encoding, options.plain, language);
+}
+
+psychotype::locale::MessageVariables messageVariablesOfEnvironment() {
+    return {.language = std::getenv("LANGUAGE"),
+            .lcAll = std::getenv("LC_ALL"),
+            .lcMessages = std::getenv("LC_MESSAGES"),
+            .lang = std::getenv("LANG")};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const TerminalEncoding encoding = psychotype::locale::encodingOfLocale();
+    const psychotype::locale::MessageVariables variables = messageVariablesOfEnvironment();
+    Language language = psychotype::locale::messageLanguage(variables);
     try {
-        return run(argc, argv, encoding);
+        const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+        const psychotype::cli::Options options = psychotype::cli::parseOptions(arguments);
+        language = psychotype::locale::chosenLanguage(options.language, variables);
+        return run(options, language, encoding);
     } catch (const std::exception& error) {
         // The terminal was restored while the exception left run().
-        complain(encoding, std::string(psychotype::cli::kInternalError) + ": " +
-                               psychotype::cli::shownText(error.what(), {}));
+        const Text internalError = psychotype::cli::commandLineTexts(language).internalError;
+        complain(encoding,
+                 std::string(internalError) + ": " + psychotype::cli::shownText(error.what(), {}));
         return kStatusFailed;
     } catch (...) {
-        complain(encoding, std::string(psychotype::cli::kInternalError));
+        complain(encoding, std::string(psychotype::cli::commandLineTexts(language).internalError));
         return kStatusFailed;
     }
 }

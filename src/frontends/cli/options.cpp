@@ -19,7 +19,13 @@ Options parseOptions(std::span<const std::string_view> arguments) {
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
-    for (const std::string_view argument : arguments) {
+    auto refused = [&options](Command command, std::string_view argument) {
+        options.command = command;
+        options.badArgument = argument;
+        return options;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
@@ -28,6 +34,16 @@ Options parseOptions(std::span<const std::string_view> arguments) {
             version = true;
         } else if (!optionsEnded && argument == "--plain") {
             options.plain = true;
+        } else if (!optionsEnded && (argument == "--lang" || argument.starts_with("--lang="))) {
+            std::string_view value;
+            if (argument == "--lang") {
+                if (++i == arguments.size()) return refused(Command::RefuseLanguage, "");
+                value = arguments[i];
+            } else {
+                value = argument.substr(std::string_view("--lang=").size());
+            }
+            options.language = languageNamed(value);
+            if (!options.language) return refused(Command::RefuseLanguage, value);
         } else {
             options.command = !optionsEnded && looksLikeOption(argument) ? Command::RefuseOption
                                                                          : Command::RefuseOperand;
@@ -57,20 +73,22 @@ std::string shownText(std::string_view bytes, const InputEncoding& encoding) {
     return text;
 }
 
-std::string errorDescription(int error) {
+std::string errorDescription(int error, const CommandLineTexts& texts) {
     struct Known {
         int error;
         Text description;
     };
     const Known known[] = {
-        {ENOSPC, kNoSpace},     {EIO, kDeviceError},         {EDQUOT, kQuotaExceeded},
-        {EFBIG, kFileTooLarge}, {EBADF, kStreamClosed},      {EACCES, kNoPermission},
-        {EPERM, kNoPermission}, {EINVAL, kStreamUnsuitable}, {ENXIO, kDeviceGone},
+        {ENOSPC, texts.noSpace},       {EIO, texts.deviceError},
+        {EDQUOT, texts.quotaExceeded}, {EFBIG, texts.fileTooLarge},
+        {EBADF, texts.streamClosed},   {EACCES, texts.noPermission},
+        {EPERM, texts.noPermission},   {EINVAL, texts.streamUnsuitable},
+        {ENXIO, texts.deviceGone},
     };
     for (const Known& entry : known) {
         if (entry.error == error) return std::string(entry.description);
     }
-    return std::string(kSystemError) + " " + std::to_string(error);
+    return std::string(texts.systemError) + " " + std::to_string(error);
 }
 
 }  // namespace psychotype::cli

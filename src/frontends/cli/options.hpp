@@ -2,10 +2,12 @@
 // The command line and the choice between the drawn screen and plain mode.
 // Pure: main passes in what it found out about the streams and TERM.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "content/editions.hpp"
 #include "text/input_decoding.hpp"
 
 namespace psychotype::cli {
@@ -14,14 +16,16 @@ enum class Command {
     RunTest,
     ShowHelp,
     ShowVersion,
-    RefuseOption,   // an argument that looks like an option the program does not have
-    RefuseOperand,  // any other argument: the program takes none
+    RefuseOption,    // an argument that looks like an option the program does not have
+    RefuseOperand,   // any other argument: the program takes none
+    RefuseLanguage,  // --lang without a language the program has
 };
 
 struct Options {
     Command command = Command::RunTest;
-    bool plain = false;       // --plain
-    std::string badArgument;  // the first refused argument
+    bool plain = false;                // --plain
+    std::optional<Language> language;  // --lang ru or --lang en (also --lang=en)
+    std::string badArgument;           // the first refused argument, or the value --lang refused
 };
 
 // The arguments after the program's name, in the manner of POSIX: "--"
@@ -29,7 +33,9 @@ struct Options {
 // before it is an option, and every other argument is an operand, which this
 // program does not take. A refused argument anywhere refuses the whole
 // command line; otherwise -h (--help) wins over -V (--version), and -V over
-// running the test.
+// running the test. --lang takes the next argument as its value (or the
+// one after "="); a value that names no edition, or none, refuses the
+// command line. The last --lang counts.
 Options parseOptions(std::span<const std::string_view> arguments);
 
 // Plain mode when asked for, when input or output is not a terminal, or
@@ -44,8 +50,10 @@ bool choosesPlainMode(bool plainRequested, bool inputIsTerminal, bool outputIsTe
 // their PC glyphs), and every character the code page lacks as '?'.
 std::string shownText(std::string_view bytes, const InputEncoding& encoding);
 
-// What an errno means, in the words of the program's messages, as a code
-// page 866 text.
-std::string errorDescription(int error);
+struct CommandLineTexts;
+
+// What an errno means, in the words of the program's messages in one
+// language, as a code page 866 text.
+std::string errorDescription(int error, const CommandLineTexts& texts);
 
 }  // namespace psychotype::cli

@@ -1,14 +1,17 @@
 #pragma once
 // The text of --help and --version and the messages of the command line,
 // each line as printed; they go out in the locale's encoding like every
-// other text.
+// other text. The Russian ones are here, the English help and the first
+// messages come from the English edition's folder.
 
+#include "content/editions.hpp"
+#include "content/en/usage_text.hpp"
 #include "text/text.hpp"
 
 namespace psychotype::cli {
 
 inline constexpr Text kUsageLines[] = {
-    "Использование: psychotype [--plain] [--]"_cp866,
+    "Использование: psychotype [--plain] [--lang ru|en] [--]"_cp866,
     "               psychotype -h | --help | -V | --version"_cp866,
     ""_cp866,
     "Психотип - тест на тип характера. Он задаёт четыре вопроса, в каждом - два"_cp866,
@@ -18,6 +21,8 @@ inline constexpr Text kUsageLines[] = {
     ""_cp866,
     "Параметры:"_cp866,
     "  --plain        построчный режим: те же вопросы и ответы потоком строк"_cp866,
+    "  --lang ru|en   язык теста: русский или английский; без параметра - язык"_cp866,
+    "                 локали (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), иначе русский"_cp866,
     "  -h, --help     показать эту справку и выйти"_cp866,
     "  -V, --version  показать версию и выйти"_cp866,
     "  --             конец параметров (других аргументов программа не принимает)"_cp866,
@@ -44,7 +49,7 @@ inline constexpr Text kUsageLines[] = {
     "Коды завершения:"_cp866,
     "  0  тест завершён: ответом y, концом ввода или сигналом"_cp866,
     "  1  внутренняя ошибка или ошибка чтения или записи"_cp866,
-    "  2  неизвестный или лишний параметр командной строки"_cp866,
+    "  2  неизвестный или лишний параметр командной строки или неизвестный язык"_cp866,
 };
 
 // After "psychotype <version>", as GNU programs print them.
@@ -57,6 +62,7 @@ inline constexpr Text kVersionLines[] = {
 
 inline constexpr Text kUnknownOption = "неизвестный параметр"_cp866;
 inline constexpr Text kUnexpectedOperand = "лишний параметр"_cp866;
+inline constexpr Text kUnknownLanguage = "неизвестный язык"_cp866;
 inline constexpr Text kSeeHelp = "справка: psychotype --help"_cp866;
 inline constexpr Text kInternalError = "внутренняя ошибка"_cp866;
 
@@ -73,5 +79,74 @@ inline constexpr Text kNoPermission = "нет доступа"_cp866;
 inline constexpr Text kStreamUnsuitable = "поток для этого не годится"_cp866;
 inline constexpr Text kDeviceGone = "устройство недоступно"_cp866;
 inline constexpr Text kSystemError = "системная ошибка"_cp866;
+
+// Every text of the command line in one language.
+struct CommandLineTexts {
+    Lines usage;
+    Text unknownOption;
+    Text unexpectedOperand;
+    Text unknownLanguage;
+    Text seeHelp;
+    Text internalError;
+    Text readFailure;
+    Text writeFailure;
+    Text waitFailure;
+    Text noSpace;
+    Text deviceError;
+    Text quotaExceeded;
+    Text fileTooLarge;
+    Text streamClosed;
+    Text noPermission;
+    Text streamUnsuitable;
+    Text deviceGone;
+    Text systemError;
+};
+
+inline constexpr CommandLineTexts kRussianTexts{
+    .usage = kUsageLines,
+    .unknownOption = kUnknownOption,
+    .unexpectedOperand = kUnexpectedOperand,
+    .unknownLanguage = kUnknownLanguage,
+    .seeHelp = kSeeHelp,
+    .internalError = kInternalError,
+    .readFailure = kReadFailure,
+    .writeFailure = kWriteFailure,
+    .waitFailure = kWaitFailure,
+    .noSpace = kNoSpace,
+    .deviceError = kDeviceError,
+    .quotaExceeded = kQuotaExceeded,
+    .fileTooLarge = kFileTooLarge,
+    .streamClosed = kStreamClosed,
+    .noPermission = kNoPermission,
+    .streamUnsuitable = kStreamUnsuitable,
+    .deviceGone = kDeviceGone,
+    .systemError = kSystemError,
+};
+
+inline constexpr CommandLineTexts kEnglishTexts{
+    .usage = en::cli::kUsageLines,
+    .unknownOption = en::cli::kUnknownArgument,
+    .unexpectedOperand = "unexpected argument"_cp866,
+    .unknownLanguage = en::cli::kUnknownLanguage,
+    .seeHelp = en::cli::kSeeHelp,
+    .internalError = en::cli::kInternalError,
+    .readFailure = "read error"_cp866,
+    .writeFailure = "write error"_cp866,
+    .waitFailure = "error waiting for input or output"_cp866,
+    .noSpace = "no space left on device"_cp866,
+    .deviceError = "device error"_cp866,
+    .quotaExceeded = "disk quota exceeded"_cp866,
+    .fileTooLarge = "file too large"_cp866,
+    .streamClosed = "stream closed"_cp866,
+    .noPermission = "permission denied"_cp866,
+    .streamUnsuitable = "stream unsuitable for this"_cp866,
+    .deviceGone = "device not available"_cp866,
+    .systemError = "system error"_cp866,
+};
+
+// The command line's texts in a language.
+constexpr const CommandLineTexts& commandLineTexts(Language language) {
+    return language == Language::English ? kEnglishTexts : kRussianTexts;
+}
 
 }  // namespace psychotype::cli

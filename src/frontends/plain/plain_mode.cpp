@@ -9,14 +9,14 @@
 
 namespace psychotype::plain {
 
-std::optional<StreamFailure> runPlainDialog(const CellEncoding& output,
-                                            const InputEncoding& input) {
+std::optional<StreamFailure> runPlainDialog(const CellEncoding& output, const InputEncoding& input,
+                                            const Edition& edition) {
     console::resetBreakRequest();
     const BreakSignals signals;
     StandardStreams streams;
     console::LineConsole console(
         streams, console::LineConsoleOptions{&output, input, ::isatty(STDIN_FILENO) == 0});
-    dialog::runToEnd(console);
+    dialog::runToEnd(console, edition);
     streams.flush();
     return streams.failure();
 }

@@ -1,8 +1,8 @@
 // Психотип in a web page: the same dialog over the same screen console, its
 // byte terminal being the page's terminal widget; or, in the page's
 // reading view, over the line console. The page starts a run with one of
-// the two entry points and is told of its end when the returned promise
-// settles.
+// the two entry points, naming the edition ("ru", "en"), and is told of its
+// end when the returned promise settles.
 
 #include <emscripten.h>
 
@@ -12,6 +12,7 @@
 #include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "content/editions.hpp"
+#include "content/ru/notice_texts.hpp"
 #include "dialog/run_to_end.hpp"
 #include "frontends/web/browser_host.hpp"
 #include "text/cell_encoding.hpp"
@@ -48,18 +49,25 @@ std::vector<psychotype::Text> resultPageLines(const psychotype::Edition& edition
     return lines;
 }
 
+// The edition a short name stands for; Russian for none or an unknown one.
+const psychotype::Edition& editionNamed(const char* language) {
+    const auto named = psychotype::languageNamed(language == nullptr ? "" : language);
+    return named ? psychotype::editionOf(*named) : psychotype::russianEdition();
+}
+
 // Offers the shown result to the page each time it changes.
 class ResultOffer {
   public:
-    explicit ResultOffer(const DialogState& state) : state_(state) {}
+    ResultOffer(const psychotype::Edition& edition, const DialogState& state)
+        : edition_(edition), state_(state) {}
     void update() {
         if (state_.shownPsychotype == nullptr || state_.shownPsychotype == offered_) return;
         offered_ = state_.shownPsychotype;
-        psychotype::web::offerResultText(
-            utf8Lines(resultPageLines(psychotype::russianEdition(), *offered_)));
+        psychotype::web::offerResultText(utf8Lines(resultPageLines(edition_, *offered_)));
     }
 
   private:
+    const psychotype::Edition& edition_;
     const DialogState& state_;
     const Psychotype* offered_ = nullptr;
 };
@@ -69,26 +77,30 @@ class ResultOffer {
 extern "C" {
 
 // The test on the terminal widget. Returns 0 once the program has ended.
-EMSCRIPTEN_KEEPALIVE int psychotype_run_screen() {
+EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language) {
     psychotype::console::resetBreakRequest();
+    const psychotype::Edition& edition = editionNamed(language);
     DialogState state;
-    ResultOffer offer(state);
+    ResultOffer offer(edition, state);
     psychotype::web::BrowserTerminal terminal([&offer] { offer.update(); });
-    psychotype::dialog::runOnTerminal(terminal, {}, state);
+    const psychotype::console::TooSmallNotices notices{psychotype::ru::texts::kTooSmallNotice,
+                                                       psychotype::ru::texts::kTooSmallShortNotice};
+    psychotype::dialog::runOnTerminal(terminal, {}, notices, edition, state);
     return 0;
 }
 
 // The test as a stream of lines for the reading view: every answer is
 // written after its prompt, so the lines read like the whole session.
-EMSCRIPTEN_KEEPALIVE int psychotype_run_lines() {
+EMSCRIPTEN_KEEPALIVE int psychotype_run_lines(const char* language) {
     psychotype::console::resetBreakRequest();
+    const psychotype::Edition& edition = editionNamed(language);
     DialogState state;
-    ResultOffer offer(state);
+    ResultOffer offer(edition, state);
     psychotype::web::BrowserLineStream stream([&offer] { offer.update(); });
     psychotype::console::LineConsoleOptions options;
     options.echoAnswers = true;
     psychotype::console::LineConsole console(stream, options);
-    psychotype::dialog::runToEnd(console, state);
+    psychotype::dialog::runToEnd(console, edition, state);
     return 0;
 }
 }

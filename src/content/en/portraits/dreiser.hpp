@@ -26,7 +26,7 @@ inline constexpr Text kSecondHalf[] = {
     "   6) You are poor at forecasting how events will develop and can be seriously"_cp866,
     "   mistaken, especially where the distant future is concerned. As a rule, you"_cp866,
     "   see only the immediate gain."_cp866,
-    "   7) Abstract theories, alas, come hard to you: your mind is practical."_cp866,
+    "   7) Abstract theories come hard to you, with your practical turn of mind."_cp866,
     "   8) A conscientious person, you nevertheless cannot organise work clearly and"_cp866,
     "   efficiently. You achieve success only through persistence, at the cost of a"_cp866,
 };

@@ -14,8 +14,8 @@ inline constexpr Text kFirstHalf[] = {
     "2) You can systematise things and build an efficiently working system that"_cp866,
     "takes every detail into account."_cp866,
     "3) You are able to make long-term forecasts. In you, practicality goes together"_cp866,
-    "with romanticism. You are an inventor and an innovator and are very fond"_cp866,
-    "of practical jokes."_cp866,
+    "with romanticism. You are an inventor and an innovator, and you adore"_cp866,
+    "practical jokes."_cp866,
     "4) You look to the distant future, successfully choose the most expedient of"_cp866,
     "many options and are seldom wrong."_cp866,
 };

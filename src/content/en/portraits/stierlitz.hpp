@@ -18,7 +18,7 @@ inline constexpr Text kFirstHalf[] = {
     "3) You strive for proportion and balance in search of overall harmony, guided"_cp866,
     "by the principle that to live comfortably is to work efficiently. At home you"_cp866,
     "make do with what is necessary and cannot stand clutter. You have a tenacious,"_cp866,
-    "almost photographic memory: you easily remember details."_cp866,
+    "almost photographic memory: you remember details without effort."_cp866,
     "4) You readily judge the strength of will of those close to you, but do not try"_cp866,
     "to suppress anyone. You behave as the situation requires: you neither push to"_cp866,
     "be boss nor trail behind, but calmly take your proper place."_cp866,

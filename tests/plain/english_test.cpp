@@ -1,0 +1,157 @@
+// The English edition in plain mode: a whole pass for each of the sixteen
+// answer sets against its golden transcript, the choice of the edition by
+// --lang and by the locale, and no Cyrillic letter in anything the English
+// edition writes.
+//
+// PSYCHOTYPE_UPDATE_GOLDEN=1 writes the transcripts instead of comparing;
+// read each one before committing it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program_run.hpp"
+
+namespace psychotype::plain_testing {
+namespace {
+
+const std::filesystem::path kEnglishGolden = std::filesystem::path(PSYCHOTYPE_GOLDEN) / "en";
+
+// The first Cyrillic letter (U+0400 to U+04FF, lead bytes D0 to D3 in
+// UTF-8) in the output, if any.
+std::optional<std::size_t> firstCyrillicByte(const std::string& out) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(out[i]);
+        if (byte >= 0xD0 && byte <= 0xD3) return i;
+    }
+    return std::nullopt;
+}
+
+std::string around(const std::string& out, std::size_t at) {
+    const std::size_t from = out.rfind('\n', at);
+    return out.substr(from == std::string::npos ? 0 : from + 1, 80);
+}
+
+struct AnswerSet {
+    const char* name;  // the psychotype it shows, also the golden file's name
+    const char* statements;
+};
+
+// The sixteen answer sets by the type each shows.
+const AnswerSet kAnswerSets[] = {
+    {"don_quixote", "2368"}, {"dumas", "2457"},      {"hugo", "1458"},   {"robespierre", "1367"},
+    {"hamlet", "1468"},      {"maxim", "1357"},      {"zhukov", "2358"}, {"yesenin", "2467"},
+    {"napoleon", "2458"},    {"balzac", "2367"},     {"jack", "1368"},   {"dreiser", "1457"},
+    {"stierlitz", "1358"},   {"dostoevsky", "1467"}, {"huxley", "2468"}, {"gabin", "2357"},
+};
+
+// Enter at the intro, the four statements, Enter at the first half of the
+// result page and "y" at its last prompt.
+std::string passInput(const char* statements) {
+    std::string input = "\n";
+    for (const char* digit = statements; *digit != '\0'; ++digit)
+        input += std::string(1, *digit) + "\n";
+    return input + "\ny\n";
+}
+
+class EnglishPass : public ::testing::TestWithParam<AnswerSet> {};
+
+TEST_P(EnglishPass, MatchesItsGoldenTranscript) {
+    const Finished run = runWithInput({"--lang", "en"}, passInput(GetParam().statements));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto cyrillic = firstCyrillicByte(run.out);
+    EXPECT_EQ(cyrillic, std::nullopt) << around(run.out, cyrillic.value_or(0));
+    const std::filesystem::path golden = kEnglishGolden / (std::string(GetParam().name) + ".txt");
+    if (std::getenv("PSYCHOTYPE_UPDATE_GOLDEN") != nullptr) {
+        writeWhole(golden, run.out);
+        return;
+    }
+    EXPECT_EQ(run.out, readWhole(golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySet, EnglishPass, ::testing::ValuesIn(kAnswerSets),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Which edition a run shows: the intro prompt of each, as the first prompt.
+enum class Shown { Russian, English };
+
+Shown editionShown(const Finished& run) {
+    return run.out.find("Назначения кнопок 'h'? ") != std::string::npos ? Shown::Russian
+                                                                        : Shown::English;
+}
+
+struct ChoiceCase {
+    std::vector<std::string> arguments;
+    std::vector<std::string> settings;  // besides LC_ALL=C.UTF-8 unless set here
+    Shown shown;
+};
+
+class EditionChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(EditionChoice, OfTheCommandLineAndTheLocale) {
+    const Finished run = runWithInput(GetParam().arguments, "q\ny\n", GetParam().settings);
+    EXPECT_EQ(run.status, 0);
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(editionShown(run), GetParam().shown) << run.out;
+}
+
+// The whole table of choices is the front end's unit test; these show that
+// the program reads the command line and the environment.
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditionChoice,
+    ::testing::Values(ChoiceCase{{}, {}, Shown::Russian},
+                      ChoiceCase{{"--lang", "en"}, {}, Shown::English},
+                      ChoiceCase{{"--lang", "ru"}, {"LC_ALL=en_US.UTF-8"}, Shown::Russian},
+                      ChoiceCase{{}, {"LC_ALL=", "LANG=en_GB.UTF-8"}, Shown::English},
+                      ChoiceCase{{}, {"LC_ALL=ru_RU.UTF-8", "LANGUAGE=en:ru"}, Shown::English}));
+
+TEST(EnglishCommandLine, HelpAndRefusalsAreEnglish) {
+    const Finished help = runWithInput({"--lang", "en", "--help"}, "");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: psychotype [--plain] [--lang ru|en] [--]\n"))
+        << help.out;
+    EXPECT_EQ(firstCyrillicByte(help.out), std::nullopt) << help.out;
+    for (const char* word : {"--plain", "--lang", "--help", "--version", "Exit status:", "TERM"}) {
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    }
+
+    const Finished unknown = runWithInput({"--lang", "en", "--bogus"}, "");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "psychotype: unknown option \"--bogus\"; see psychotype --help\n");
+}
+
+struct RefusedLanguage {
+    std::vector<std::string> arguments;
+    std::vector<std::string> settings;
+    std::string message;
+};
+
+class LanguageRefusal : public ::testing::TestWithParam<RefusedLanguage> {};
+
+TEST_P(LanguageRefusal, EndsWithStatusTwoBeforeTheTest) {
+    const Finished run = runWithInput(GetParam().arguments, "\n", GetParam().settings);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LanguageRefusal,
+    ::testing::Values(
+        RefusedLanguage{{"--lang", "de"},
+                        {},
+                        "psychotype: неизвестный язык \"de\"; справка: psychotype "
+                        "--help\n"},
+        RefusedLanguage{{"--lang=EN"},
+                        {"LC_ALL=en_US.UTF-8"},
+                        "psychotype: unknown language \"EN\"; see psychotype --help\n"},
+        RefusedLanguage{{"--plain", "--lang"},
+                        {"LC_ALL=en_US.UTF-8"},
+                        "psychotype: unknown language \"\"; see psychotype --help\n"}));
+
+}  // namespace
+}  // namespace psychotype::plain_testing

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The endings over ssh -tt: the break key (Ctrl+\) and a client killed
+# outright both end the program on the server within a bound and leave no
+# process of the account behind (neither the program nor sshd's session).
+# Each runs with the recipe's login shell and with /bin/sh as the account's
+# shell, where only the `exec` of ForceCommand keeps the shell from staying
+# as the program's parent.
+# Usage: endings.sh <program>
+source "$(dirname "$0")/common.sh"
+program=$1
+start_sshd "$program"
+
+bound_seconds=5
+pane=0
+
+# Starts a session in a new pane and waits for its first prompt and for the
+# program on the server.
+start_session() {
+    pane=$((pane + 1))
+    start_pane "s$pane" "ssh -F '$work/ssh_config' -tt -q target"
+    wait_until 10 pane_shows "s$pane" "Назначения кнопок 'h'?" &&
+        wait_until 5 has_program_process
+}
+
+no_program_process() {
+    [ -z "$(program_processes)" ]
+}
+
+# "the program in N ms, the session in M ms": the times from now until the
+# program has ended and until no process of the account is left, or nothing
+# if they are not gone within the bound.
+ms_until_no_process() {
+    local start program_ms
+    start=$(date +%s%N)
+    wait_until "$bound_seconds" no_program_process || return 1
+    program_ms=$((($(date +%s%N) - start) / 1000000))
+    wait_until "$bound_seconds" no_account_process || return 1
+    echo "the program in $program_ms ms, the session in $((($(date +%s%N) - start) / 1000000)) ms"
+}
+
+report_leftovers() {
+    fail "$1: processes left after ${bound_seconds} s:"$'\n'"$(ps -o pid,ppid,args -u "$account")"
+    for pid in $(account_processes); do kill -KILL "$pid" 2>/dev/null || true; done
+    wait_until 5 no_account_process || true
+}
+
+for login_shell in "$shell" /bin/sh; do
+    [ "$(getent passwd "$account" | cut -d: -f7)" = "$login_shell" ] ||
+        retry_account_change usermod --shell "$login_shell" "$account"
+
+    # The break key.
+    if start_session; then
+        tmux_in "s$pane" send-keys -t main 'C-\'
+        if ms=$(ms_until_no_process); then
+            echo "shell $login_shell: the break key ended $ms"
+            wait_until 5 test -e "$work/s$pane.status" && [ "$(cat "$work/s$pane.status")" = 0 ] ||
+                fail "shell $login_shell: ssh did not end with status 0 after the break key"
+        else
+            report_leftovers "shell $login_shell, the break key"
+        fi
+    else
+        fail "shell $login_shell: the session did not start"
+    fi
+
+    # The client killed without a word: sshd sees the connection close and
+    # hangs up the program's terminal.
+    if start_session; then
+        pane_pid=$(tmux_in "s$pane" display-message -p -t main '#{pane_pid}')
+        client=$(pgrep -P "$pane_pid" -x ssh || true)
+        if [ -n "$client" ]; then
+            kill -KILL "$client"
+            if ms=$(ms_until_no_process); then
+                echo "shell $login_shell: a killed client ended $ms"
+            else
+                report_leftovers "shell $login_shell, a killed client"
+            fi
+        else
+            fail "shell $login_shell: no ssh client found in the pane"
+        fi
+    else
+        fail "shell $login_shell: the session did not start"
+    fi
+done
+exit $status

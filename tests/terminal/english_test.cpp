@@ -1,0 +1,91 @@
+// The English edition on the drawn screen: a whole pass in a tmux pane,
+// each screen compared with the rows of the reviewed plain-mode transcript
+// of the same answers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tmux_session.hpp"
+
+namespace {
+
+using psychotype::expected::screenOf;
+using psychotype::terminal_testing::cellsOf;
+using psychotype::terminal_testing::Cursor;
+using psychotype::terminal_testing::cursorBecomes;
+using psychotype::terminal_testing::screenBecomes;
+using psychotype::terminal_testing::TmuxSession;
+
+std::vector<std::string> transcriptLines(const std::string& name) {
+    std::ifstream in(std::filesystem::path(PSYCHOTYPE_GOLDEN) / "en" / (name + ".txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A row as the screen shows it: without trailing blanks.
+std::string shownRow(const std::string& line) {
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+// The rows when the prompt of line `end` is asked: the lines from the
+// screen cleared before it (an empty line) up to it, the echoed answer
+// taken off.
+std::vector<std::string> rowsAskingAt(const std::vector<std::string>& lines, std::size_t end,
+                                      const std::string& answer) {
+    std::size_t begin = end;
+    while (begin > 0 && !lines[begin - 1].empty()) --begin;
+    std::vector<std::string> rows;
+    for (std::size_t i = begin; i < end; ++i) rows.push_back(shownRow(lines[i]));
+    rows.push_back(shownRow(lines[end].substr(0, lines[end].size() - answer.size())));
+    return rows;
+}
+
+// The rows a 24-row window shows of them.
+std::vector<std::string> windowOf(std::vector<std::string> rows) {
+    if (rows.size() > 24) rows.erase(rows.begin(), rows.end() - 24);
+    return screenOf(rows);
+}
+
+Cursor cursorAfter(const std::vector<std::string>& rows) {
+    const int row = static_cast<int>(std::min<std::size_t>(rows.size(), 24)) - 1;
+    return Cursor{cellsOf(rows.back()) + 1, row, true};
+}
+
+// The first line from `from` on that is a prompt answered with `answer`.
+std::size_t promptLine(const std::vector<std::string>& lines, std::size_t from,
+                       const std::string& answer) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].ends_with("? " + answer)) return i;
+    }
+    ADD_FAILURE() << "no prompt answered with \"" << answer << "\" after line " << from;
+    return lines.size() - 1;
+}
+
+// Statements 1, 4, 5 and 8: the page of Hugo, whose second half scrolls
+// the window.
+TEST(EnglishTerminalPass, EveryScreenIsTheTranscriptsScreen) {
+    const std::vector<std::string> lines = transcriptLines("hugo");
+    ASSERT_GT(lines.size(), 40u) << "no transcript";
+    TmuxSession session(80, 25, "--lang en");
+
+    std::size_t line = 0;
+    for (const std::string answer : {"", "1", "4", "5", "8", "", "y"}) {
+        line = promptLine(lines, line, answer);
+        const std::vector<std::string> rows = rowsAskingAt(lines, line, answer);
+        ASSERT_TRUE(screenBecomes(session, windowOf(rows))) << "at line " << line + 1;
+        ASSERT_TRUE(cursorBecomes(session, cursorAfter(rows))) << "at line " << line + 1;
+        if (!answer.empty()) session.typeText(answer);
+        session.pressKeys("Enter");
+        ++line;
+    }
+    EXPECT_EQ(session.waitForExitStatus(), 0);
+    EXPECT_EQ(session.modesAfter(), session.modesBefore());
+}
+
+}  // namespace
