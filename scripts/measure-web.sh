@@ -40,13 +40,15 @@ for _ in $(seq 100); do
     grep -q '^+++ exited' "$out/strace.log" 2>/dev/null && break
     sleep 0.05
 done
-# Only the writes to standard output, as the terminal received them.
+# The writes to the terminal, as it received them: to standard output or
+# to the program's own descriptor of the terminal; none to standard error.
 node -e '
 const fs = require("fs");
 const log = fs.readFileSync(process.argv[1], "utf8");
 const parts = [];
-for (const m of log.matchAll(/^write\(1, "((?:\\x[0-9a-f]{2})*)"/gm)) {
-  parts.push(Buffer.from(m[1].replace(/\\x/g, ""), "hex"));
+for (const m of log.matchAll(/^write\((\d+), "((?:\\x[0-9a-f]{2})*)"/gm)) {
+  if (m[1] === "2") continue;
+  parts.push(Buffer.from(m[2].replace(/\\x/g, ""), "hex"));
 }
 fs.writeFileSync(process.argv[2], Buffer.concat(parts));
 ' "$out/strace.log" "$out/terminal.bin"

@@ -75,9 +75,10 @@ std::size_t Renderer::drawnCellsSize(int row, int fromColumn, int toColumn) cons
     return size;
 }
 
-// The shortest of: the absolute move (on the same row, to the column); line feeds down to the row,
-// then backspaces or the cells in between along it; a carriage return, line feeds, and the cells
-// before the column. Line feeds never reach past row 24, so none is sent on the bottom row of a
+// The shortest of: the absolute move (along the row, to the column alone);
+// line feeds down to the row, then backspaces or the cells in between along
+// it; a carriage return, line feeds, and the cells before the column. Line
+// feeds never reach past row 24, so none is sent on the bottom row of a
 // 24-row terminal.
 std::string Renderer::cheapestMove(Cursor to) const {
     std::string absolute = sequences::cursorPosition(to.row, to.column);

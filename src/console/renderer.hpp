@@ -1,10 +1,12 @@
 #pragma once
 // Turns changes of the screen model into the bytes that bring a terminal up
-// to date: a diff against what the terminal shows, also after the screen was
-// cleared, with a terminal scroll of rows 1 to 24 or a clear of the terminal
-// where that takes fewer bytes, and each cursor move by the cheapest of the
-// ways that reach the cell. Each cell's glyph goes out in the terminal's
-// encoding. Pure: no I/O, tested on its output.
+// to date: the frames of one step (up to the next wait for a key) go out as
+// one, as the cells that differ from what the terminal shows, also after the
+// screen was cleared; first deleting or inserting rows where rows moved (a
+// scroll of the window among them), or a clear of the terminal, where that
+// takes fewer bytes; each cursor move by the cheapest of the ways that reach
+// the cell. Each cell's glyph goes out in the terminal's encoding. Pure: no
+// I/O, tested on its output.
 
 #include <cstddef>
 #include <optional>
@@ -41,7 +43,8 @@ class Renderer {
     // result is empty) and drawn with the next, so that the frames of one
     // step go out as one: after a clear only what differs from what the
     // terminal shows is sent, where that is shorter. The cursor is hidden
-    // while drawing unless the frame only moves it on as typing does.
+    // while drawing unless the frame is a few bytes that neither clear nor
+    // write the last column.
     std::string render(const Screen& screen, const Screen::Changes& changes, bool cursorVisible);
     // Bytes that draw the frame held back, if any, with the cursor hidden.
     std::string flush();

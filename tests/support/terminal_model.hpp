@@ -1,12 +1,14 @@
 #pragma once
 // A strict model of a terminal, just large enough for what the renderer may
-// send: cursor positioning (also to a column of the row), erasing the screen and the end of a row,
-// a scrolling region with line feeds inside it, deleting and inserting rows at the first column of
-// a row inside the region, carriage return, backspace, the bell, cursor visibility and UTF-8 text.
-// Anything else is a fault, and so are a line feed on the bottom row outside a scrolling region (it
-// would scroll the whole terminal) and text that relies on the terminal's
-// own wrap after the last column: terminals differ there. The renderer
-// tests and the fuzz target hold the renderer to it.
+// send: cursor positioning (also to a column of the row), erasing the screen
+// and the end of a row, a scrolling region with line feeds inside it,
+// deleting and inserting rows at the first column of a row inside the
+// region, carriage return, backspace, the bell, cursor visibility and UTF-8
+// text. Anything else is a fault, and so are a line feed on the bottom row
+// outside a scrolling region (it would scroll the whole terminal) and text
+// that relies on the terminal's own wrap after the last column: terminals
+// differ there. The renderer tests and the fuzz target hold the renderer to
+// it.
 
 #include <algorithm>
 #include <cstdint>
