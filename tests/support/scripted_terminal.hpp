@@ -71,6 +71,8 @@ class ScriptedTerminal : public console::ByteTerminal {
     const std::string& writtenLast() const { return writtenLast_; }
     std::size_t eventsLeft() const { return events_.size(); }
     int stops() const { return stops_; }
+    bool cursorShownAtStop() const { return cursorShownAtStop_; }
+    bool regionSetAtStop() const { return regionSetAtStop_; }
     int discards() const { return discards_; }
 
     void write(std::string_view bytes) override {
@@ -120,8 +122,13 @@ class ScriptedTerminal : public console::ByteTerminal {
     std::optional<console::TerminalSize> size() override { return size_; }
     std::size_t bytesTypedAhead() override { return std::exchange(typedAhead_, 0); }
     console::TerminalNews takeNews() override { return std::exchange(news_, {}); }
+    // The shell draws on the screen while the program is stopped; what the
+    // terminal showed when it stopped is kept for the test.
     void stop() override {
         ++stops_;
+        cursorShownAtStop_ = model_.cursorVisible();
+        regionSetAtStop_ = model_.scrollRegionSet();
+        model_.apply("\x1b[H\x1b[2Jstopped");
         news_.continued = true;
         typedAhead_ = typedWhileStopped_.size();
         if (!typedAhead_) return;
@@ -146,6 +153,8 @@ class ScriptedTerminal : public console::ByteTerminal {
     std::string typedWhileStopped_;
     console::TerminalNews news_;
     int stops_ = 0;
+    bool cursorShownAtStop_ = false;
+    bool regionSetAtStop_ = true;
     int discards_ = 0;
     std::string written_;
     std::string writtenLast_;

@@ -97,5 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
                        {12, 12}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
+// A stop hands the terminal back as the shell expects it (the cursor shown,
+// no scrolling region); once continued, the screen the shell drew over is
+// painted again.
+TEST(StopAndContinue, RestoresBeforeTheStopAndRepaintsAfter) {
+    resetBreakRequest();
+    ScriptedTerminal terminal;
+    terminal.stopAndContinue();
+    dialog::runOnTerminal(terminal);
+    EXPECT_EQ(terminal.stops(), 1);
+    EXPECT_TRUE(terminal.cursorShownAtStop());
+    EXPECT_FALSE(terminal.regionSetAtStop());
+    EXPECT_EQ(terminal.rows(), screenOf(withRows(kIntroRows, {kIntroPrompt})));
+    EXPECT_EQ(terminal.model().fault(), "");
+    resetBreakRequest();
+}
+
 }  // namespace
 }  // namespace psychotype::console
