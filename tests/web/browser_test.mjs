@@ -253,6 +253,11 @@ const cases = {
   async 'a complete pass, both halves of the result page, "y", and taking the test again'(browser) {
     await runScreens(browser, 'complete pass', [...COMPLETE_PASS, { restart: true }, keys(KEY_HELP)], {
       async afterStep(page, step, expected) {
+        if (step === COMPLETE_PASS.length + 1) {
+          // A new run offers no result until it has shown one.
+          const hidden = await page.evaluate('document.getElementById("copy-result").hidden');
+          if (!hidden) throw new Error('the new run still offers the last run\'s result');
+        }
         if (step !== COMPLETE_PASS.length) return;
         // The end: the last screen stays, typing does nothing.
         await expectState(page, 'ended', 'after "y"');
