@@ -6,6 +6,8 @@
 #    the time from starting ssh to the first screen's prompt, median and
 #    95th percentile, and the server's CPU time per pass, split into the
 #    program and sshd (every sshd process of the session);
+#  - 50 connections at the same moment with sshd's default MaxStartups:
+#    how many are dropped;
 #  - with 200 sessions waiting at the first prompt: the proportional memory
 #    (PSS) per session, of the program and of sshd, and the CPU time all of
 #    them take in 10 s of waiting.
@@ -46,17 +48,21 @@ chmod 755 "$measure_dir/launcher"
 sshd_launcher=$measure_dir/launcher
 
 source tests/ssh/common.sh
-trap 'cleanup; rm -rf "$measure_dir"' EXIT
+# sshd_pid is the launcher here: its sshd goes first, then the rest.
+stop_daemon() {
+    local daemon
+    [ -n "$sshd_pid" ] || return 0
+    daemon=$(pgrep -P "$sshd_pid" -x sshd || true)
+    [ -z "$daemon" ] || kill "$daemon"
+    wait "$sshd_pid" 2>/dev/null || true
+    sshd_pid=
+}
+trap 'stop_daemon; cleanup; rm -rf "$measure_dir"' EXIT
 start_sshd "$program"
 cp "$program" "$work/psychotype"
 
 restart_sshd() {
-    local daemon
-    if [ -n "$sshd_pid" ]; then
-        daemon=$(pgrep -P "$sshd_pid" -x sshd || true)
-        [ -z "$daemon" ] || kill "$daemon"
-        wait "$sshd_pid" 2>/dev/null || true
-    fi
+    stop_daemon
     rm -f "$measure_dir"/shell-times/* "$measure_dir/server-times"
     "$sshd_launcher" /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>>"$work/sshd.log" &
     sshd_pid=$!
@@ -64,11 +70,7 @@ restart_sshd() {
 }
 
 stop_sshd() {
-    local daemon
-    daemon=$(pgrep -P "$sshd_pid" -x sshd)
-    kill "$daemon"
-    wait "$sshd_pid" 2>/dev/null || true
-    sshd_pid=
+    stop_daemon
     wait_until 5 test -s "$measure_dir/server-times"
 }
 
@@ -208,3 +210,16 @@ print(f"  N={n}: server CPU per pass: program {program / n * 1000:.1f} ms, "
       f"sshd {sshd / n * 1000:.1f} ms ({len(shells)} passes counted)")
 PYTHON
 done
+
+# 50 connections at once against sshd's default MaxStartups (10:30:100).
+extra_sshd_config=
+write_sshd_config
+restart_sshd
+pids=()
+for _ in $(seq 50); do
+    ssh -F "$work/ssh_config" -o ConnectTimeout=60 -T target </dev/null >/dev/null 2>&1 &
+    pids+=($!)
+done
+dropped=0
+for pid in "${pids[@]}"; do wait "$pid" || dropped=$((dropped + 1)); done
+echo "  50 connections at once with the default MaxStartups: $dropped dropped"

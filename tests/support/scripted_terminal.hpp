@@ -13,11 +13,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/break_request.hpp"
 #include "console/byte_terminal.hpp"
 #include "console/screen.hpp"
 #include "terminal_model.hpp"
+#include "text/codepage.hpp"
 
 namespace psychotype::testing {
 
@@ -52,6 +54,17 @@ class ScriptedTerminal : public console::ByteTerminal {
     void onEachWait(std::function<void()> hook) { beforeWait_ = std::move(hook); }
 
     const TerminalModel& model() const { return model_; }
+    // The rows the terminal shows, in UTF-8 without trailing blanks.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> rows;
+        for (int row = 1; row <= size_.rows; ++row) {
+            std::string text;
+            for (char32_t c : model_.row(row)) appendUtf8(text, c);
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            rows.push_back(std::move(text));
+        }
+        return rows;
+    }
     // Everything written, in order.
     const std::string& written() const { return written_; }
     // Of that, what writeLast wrote.
