@@ -13,6 +13,7 @@
 
 #include "console/screen_console.hpp"
 #include "console/terminal_driver.hpp"
+#include "content/ru/notice_texts.hpp"
 #include "dialog/run_to_end.hpp"
 #include "fuzz_check.hpp"
 #include "scripted_terminal.hpp"
@@ -53,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     {
-        TerminalDriver driver(terminal);
+        TerminalDriver driver(
+            terminal, {},
+            {psychotype::ru::texts::kTooSmallNotice, psychotype::ru::texts::kTooSmallShortNotice});
         terminal.driver = &driver;
         psychotype::console::ScreenConsole console(driver, driver);
         psychotype::dialog::runToEnd(console);

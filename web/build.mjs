@@ -1,9 +1,9 @@
 // Puts the page together as one self-contained file: the template with the
 // widget's styles and the page's own, and one inline script made of the
-// widget, the program (its wasm embedded) and the page's glue. The
-// Content-Security-Policy allows that one script by its hash.
+// widget, the program's wasm as a text, the program's glue and the page's
+// glue. The Content-Security-Policy allows that one script by its hash.
 //
-//   node web/build.mjs PROGRAM_JS OUTPUT_HTML
+//   node web/build.mjs PROGRAM_JS OUTPUT_HTML   (PROGRAM_JS's .wasm beside it)
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -29,6 +29,21 @@ function checkInlinable(name, text, element) {
   return text;
 }
 
+// The wasm as a string literal that gzip compresses almost as well as the
+// bytes themselves (base64 would cost a fifth more): a printable ASCII byte
+// stands for itself, every other byte b (and '"', '\\', '<') for the
+// character U+0100 + b. The page turns it back into bytes (wasmBytes in
+// shell.js).
+function wasmAsText(bytes) {
+  let text = '';
+  for (const b of bytes) {
+    const plain = b >= 0x20 && b < 0x7f && b !== 0x22 && b !== 0x5c && b !== 0x3c;
+    text += String.fromCharCode(plain ? b : 0x100 + b);
+  }
+  return text;
+}
+const wasm = readFileSync(programPath.replace(/\.js$/, '.wasm'));
+
 const style = [
   checkInlinable('xterm.css', read(join(xterm, 'css', 'xterm.css')), 'style'),
   checkInlinable('page.css', read(join(here, 'page.css')), 'style'),
@@ -36,6 +51,7 @@ const style = [
 
 const script = [
   checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
+  `const PSYCHOTYPE_WASM = "${wasmAsText(wasm)}";`,
   checkInlinable(programPath, read(programPath), 'script'),
   checkInlinable('shell.js', read(join(here, 'shell.js')), 'script'),
 ]

@@ -690,10 +690,20 @@
   };
   page.cursor = () => ({ x: term.buffer.active.cursorX, y: term.buffer.active.cursorY });
 
+  // The program's wasm, from the text the page's build made of it.
+  function wasmBytes(text) {
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) {
+      const code = text.charCodeAt(i);
+      bytes[i] = code < 0x100 ? code : code - 0x100;
+    }
+    return bytes;
+  }
+
   // The module's promise settles once the program is ready to run.
   let loading;
   try {
-    loading = createPsychotypeModule({ psychotypeHost: host }).ready;
+    loading = createPsychotypeModule({ psychotypeHost: host, wasmBinary: wasmBytes(PSYCHOTYPE_WASM) }).ready;
   } catch (error) {
     loading = Promise.reject(error);
   }

@@ -379,17 +379,16 @@ std::string Renderer::withCursorVisibility(const std::string& body, bool cursorV
     return out;
 }
 
-std::string Renderer::renderTooSmall(int terminalColumns) {
+std::string Renderer::renderTooSmall(int terminalColumns, const TooSmallNotices& notices) {
     std::string out;
     if (cursorShown_) out += sequences::kHideCursor;
     cursorShown_ = false;
     out += sequences::kClearToDefaults;
-    // Short enough for very narrow windows; wraps on the narrowest. Written
-    // through the cell encoding like every other text, so that it reads in
-    // the terminal's own encoding.
-    const Text notice = terminalColumns >= 30 ? "Нужен терминал не меньше 80x24"_cp866
-                                              : "Мало места: нужно 80x24"_cp866;
-    out += encodeText(notice, *encoding_);
+    // The short notice wraps on the narrowest windows. Written through the
+    // cell encoding like every other text, so that it reads in the
+    // terminal's own encoding; one character is one cell.
+    const bool fits = notices.notice.size() <= static_cast<std::size_t>(terminalColumns);
+    out += encodeText(fits ? notices.notice : notices.shortNotice, *encoding_);
     invalidate();
     heldScreen_.reset();  // the notice stands for every frame until the next repaint
     held_ = Screen::Changes{};

@@ -13,8 +13,16 @@
 
 #include "console/screen.hpp"
 #include "text/cell_encoding.hpp"
+#include "text/text.hpp"
 
 namespace psychotype::console {
+
+// What a terminal too small for the screen shows: the notice, or where
+// that is wider than the terminal, the short notice.
+struct TooSmallNotices {
+    Text notice;
+    Text shortNotice;
+};
 
 // Rows at to 24 moved up by lines (deleted at row at), or down by -lines
 // (inserted there).
@@ -37,9 +45,9 @@ class Renderer {
     std::string render(const Screen& screen, const Screen::Changes& changes, bool cursorVisible);
     // Bytes that draw the frame held back, if any, with the cursor hidden.
     std::string flush();
-    // Bytes for a terminal too small for the screen: a short notice. The
-    // next render after it repaints everything.
-    std::string renderTooSmall(int terminalColumns);
+    // Bytes for a terminal too small for the screen: one of the notices on
+    // a cleared screen. The next render after it repaints everything.
+    std::string renderTooSmall(int terminalColumns, const TooSmallNotices& notices);
     // Bytes that draw the frame held back, if any, and leave the terminal as
     // the shell expects it: no scrolling region, the cursor visible where
     // the screen last rendered had it.

@@ -7,8 +7,12 @@
 
 namespace psychotype::console {
 
-TerminalDriver::TerminalDriver(ByteTerminal& terminal, TerminalCoding coding)
-    : terminal_(terminal), renderer_(*coding.output), decoder_(std::move(coding.singleByteInput)) {
+TerminalDriver::TerminalDriver(ByteTerminal& terminal, TerminalCoding coding,
+                               TooSmallNotices notices)
+    : terminal_(terminal),
+      renderer_(*coding.output),
+      decoder_(std::move(coding.singleByteInput)),
+      notices_(notices) {
     decoder_.translatedByTheTerminal(terminal_.bytesTypedAhead());
     checkSize();
 }
@@ -34,7 +38,7 @@ void TerminalDriver::show(const Screen& screen, const Screen::Changes& changes,
 void TerminalDriver::draw(const Screen& screen, const Screen::Changes& changes,
                           bool cursorVisible) {
     if (tooSmall_) {
-        if (!noticeShown_) terminal_.write(renderer_.renderTooSmall(columns_));
+        if (!noticeShown_) terminal_.write(renderer_.renderTooSmall(columns_, notices_));
         noticeShown_ = true;
         return;
     }

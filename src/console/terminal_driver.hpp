@@ -26,7 +26,9 @@ struct TerminalCoding {
 
 class TerminalDriver final : public Display, public Keyboard {
   public:
-    explicit TerminalDriver(ByteTerminal& terminal, TerminalCoding coding = {});
+    // The notices are the front end's texts for a terminal too small for
+    // the screen.
+    TerminalDriver(ByteTerminal& terminal, TerminalCoding coding, TooSmallNotices notices);
     // Writes the restore bytes.
     ~TerminalDriver() override;
     TerminalDriver(const TerminalDriver&) = delete;
@@ -60,6 +62,7 @@ class TerminalDriver final : public Display, public Keyboard {
     bool tooSmall_ = false;
     bool noticeShown_ = false;
     int columns_ = kColumns;
+    TooSmallNotices notices_;
     // A copy of the screen shown last, for repainting after a resize or a
     // stop: the console that owns the screen may be gone by then.
     std::optional<Screen> lastScreen_;

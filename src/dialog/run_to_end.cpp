@@ -4,9 +4,17 @@
 
 #include "console/screen_console.hpp"
 #include "content/editions.hpp"
+#include "content/ru/notice_texts.hpp"
 #include "dialog/dialog.hpp"
 
 namespace psychotype::dialog {
+
+namespace {
+
+constexpr console::TooSmallNotices kRussianNotices{ru::texts::kTooSmallNotice,
+                                                   ru::texts::kTooSmallShortNotice};
+
+}  // namespace
 
 void runToEnd(console::Console& console, const Edition& edition, DialogState& state) {
     try {
@@ -32,25 +40,25 @@ void runToEnd(console::Console& console) {
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   const Edition& edition, DialogState& state) {
-    console::TerminalDriver driver(terminal, std::move(coding));
+                   console::TooSmallNotices notices, const Edition& edition, DialogState& state) {
+    console::TerminalDriver driver(terminal, std::move(coding), notices);
     console::ScreenConsole console(driver, driver);
     runToEnd(console, edition, state);
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   const Edition& edition) {
+                   console::TooSmallNotices notices, const Edition& edition) {
     DialogState state;
-    runOnTerminal(terminal, std::move(coding), edition, state);
+    runOnTerminal(terminal, std::move(coding), notices, edition, state);
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
                    DialogState& state) {
-    runOnTerminal(terminal, std::move(coding), russianEdition(), state);
+    runOnTerminal(terminal, std::move(coding), kRussianNotices, russianEdition(), state);
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding) {
-    runOnTerminal(terminal, std::move(coding), russianEdition());
+    runOnTerminal(terminal, std::move(coding), kRussianNotices, russianEdition());
 }
 
 }  // namespace psychotype::dialog

@@ -153,10 +153,13 @@ TEST(Renderer, WritesTextAndTheTooSmallNoticeInTheGivenEncoding) {
     screen.write(testing::cp866("Привет"));
     const std::string frame = renderer.render(screen, screen.takeChanges(), true);
     EXPECT_NE(frame.find(testing::cp866("Привет")), std::string::npos);
-    for (int columns : {80, 20}) {
-        const std::string notice = renderer.renderTooSmall(columns);
-        EXPECT_NE(notice.find(testing::cp866(columns >= 30 ? "Нужен терминал" : "Мало места")),
-                  std::string::npos);
+    const std::string wide = testing::cp866("Нужен терминал не меньше 80x24");  // 30 characters
+    const std::string narrow = testing::cp866("Мало места: нужно 80x24");
+    // The notice where a row holds it, the short one where it does not.
+    for (const auto& [columns, expected] :
+         {std::pair{80, wide}, std::pair{30, wide}, std::pair{29, narrow}, std::pair{20, narrow}}) {
+        const std::string notice = renderer.renderTooSmall(columns, {wide, narrow});
+        EXPECT_TRUE(notice.ends_with(expected)) << columns << " columns";
         EXPECT_EQ(notice.find("\xD0"), std::string::npos) << "UTF-8 in a single-byte notice";
     }
 }

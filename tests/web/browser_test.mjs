@@ -144,6 +144,9 @@ async function withPage(browser, options, run) {
     await page.addInitScript(preferLanguages(options.languages || ['ru-RU', 'ru']));
     if (options.beforeOpen) await options.beforeOpen(page);
     const url = await page.open(pagePath, options.fragment || '');
+    // The text is fitted again once the fonts are loaded: a click aimed
+    // before that could miss.
+    await page.evaluate('document.fonts.ready.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))))');
     const result = await run(page);
     await checkNothingLeftThePage(page, url, options.name);
     return result;
@@ -188,6 +191,26 @@ async function pressUntilFocused(page, key, id, what) {
   await page.press(key);
   const now = await focused(page);
   if (now !== id) throw new Error(`${what}: the focus is on "${now}", not on #${id}`);
+}
+
+// Turns the reading view on while a test runs: the page asks first (the
+// test starts again), the protocol's handler accepts, a second run begins.
+async function switchToReadingViewMidTest(page) {
+  await expectState(page, 'running', 'the first run');
+  await page.click('#reader-switch');
+  try {
+    await page.waitFor(
+      'psychotypePage.view + psychotypePage.runs + document.activeElement.id',
+      (v) => v === 'reader2reader-line',
+      10000,
+      'the reading view',
+    );
+  } catch (error) {
+    const shown = await page.evaluate(
+      '({ checked: document.getElementById("reader-switch").checked, state: psychotypePage.state, view: psychotypePage.view, runs: psychotypePage.runs, focus: document.activeElement.id })',
+    );
+    throw new Error(`${error.message}: ${page.dialogs.length} questions asked, the page ${JSON.stringify(shown)}`);
+  }
 }
 
 async function copiedText(page) {
@@ -459,9 +482,7 @@ const cases = {
     const answers = ['h', '', '2', '3', '6', '8', '', 'y'];
     const expected = expectedReadingView(answers);
     await withPage(browser, { name: 'reading view' }, async (page) => {
-      await expectState(page, 'running', 'the first run');
-      await page.click('#reader-switch');
-      await page.waitFor('psychotypePage.view + psychotypePage.runs', (v) => v === 'reader2', 10000, `the reading view (${page.dialogs.length} questions asked)`);
+      await switchToReadingViewMidTest(page);
       if (page.dialogs.length !== 1) throw new Error(`switching mid-test asked ${page.dialogs.length} times`);
       for (const answer of answers) {
         // Each prompt stands as the field's label before the answer goes in.
@@ -508,7 +529,7 @@ const cases = {
         }).observe(document.getElementById('reader'), { attributes: true });
         return true;
       })()`);
-      await page.click('#reader-switch');
+      await switchToReadingViewMidTest(page);
       const prompt = "Назначения кнопок 'h'?";
       await page.waitFor('document.getElementById("reader-label").textContent', (v) => v === prompt, 5000, 'the first prompt');
       if ((await page.evaluate('window.liveRegionShownEmpty')) !== true) throw new Error('the live region was filled as it appeared');
@@ -553,8 +574,7 @@ const cases = {
       await check(page, 'screen, a result');
     });
     await withPage(browser, { name: 'axe, reading view' }, async (page) => {
-      await expectState(page, 'running', 'the first run');
-      await page.click('#reader-switch');
+      await switchToReadingViewMidTest(page);
       const promptIs = (text) => page.waitFor('document.getElementById("reader-label").textContent', (v) => v.includes(text), 5000, text);
       await promptIs("Назначения кнопок 'h'");
       await check(page, 'reading view, first screen');
@@ -572,9 +592,7 @@ const cases = {
 
   async 'the break key ends the reading view at its prompt'(browser) {
     await withPage(browser, { name: 'reading view break' }, async (page) => {
-      await expectState(page, 'running', 'the first run');
-      await page.click('#reader-switch');
-      await page.waitFor('document.activeElement.id + psychotypePage.runs', (v) => v === 'reader-line2', 5000, 'the reading view');
+      await switchToReadingViewMidTest(page);
       await page.waitFor('document.getElementById("reader-label").textContent', (v) => v.endsWith('?'), 5000, 'its prompt');
       await page.press(BREAK);
       await expectState(page, 'ended', 'the reading view after the break key');
