@@ -30,6 +30,13 @@ struct ResultTexts {
     Text leadIn;      // the row before the formula line
 };
 
+// What the drawn screen shows instead of itself on a terminal too small
+// for it: the notice, and a shorter one for windows narrower than that.
+struct Notices {
+    Text tooSmall;
+    Text tooSmallShort;
+};
+
 struct Edition {
     OpeningTexts opening;
     QuestionTexts questions;
@@ -37,6 +44,7 @@ struct Edition {
     ResultTexts results;
     PsychotypeTable psychotypes;
     Text exitPrompt;  // the exit confirmation; each final prompt ends in the same words
+    Notices notices;
 };
 
 }  // namespace psychotype

@@ -4,17 +4,9 @@
 
 #include "console/screen_console.hpp"
 #include "content/editions.hpp"
-#include "content/ru/notice_texts.hpp"
 #include "dialog/dialog.hpp"
 
 namespace psychotype::dialog {
-
-namespace {
-
-constexpr console::TooSmallNotices kRussianNotices{ru::texts::kTooSmallNotice,
-                                                   ru::texts::kTooSmallShortNotice};
-
-}  // namespace
 
 void runToEnd(console::Console& console, const Edition& edition, DialogState& state) {
     try {
@@ -40,25 +32,26 @@ void runToEnd(console::Console& console) {
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   console::TooSmallNotices notices, const Edition& edition, DialogState& state) {
+                   const Edition& edition, DialogState& state) {
+    const console::TooSmallNotices notices{edition.notices.tooSmall, edition.notices.tooSmallShort};
     console::TerminalDriver driver(terminal, std::move(coding), notices);
     console::ScreenConsole console(driver, driver);
     runToEnd(console, edition, state);
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   console::TooSmallNotices notices, const Edition& edition) {
+                   const Edition& edition) {
     DialogState state;
-    runOnTerminal(terminal, std::move(coding), notices, edition, state);
+    runOnTerminal(terminal, std::move(coding), edition, state);
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
                    DialogState& state) {
-    runOnTerminal(terminal, std::move(coding), kRussianNotices, russianEdition(), state);
+    runOnTerminal(terminal, std::move(coding), russianEdition(), state);
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding) {
-    runOnTerminal(terminal, std::move(coding), kRussianNotices, russianEdition());
+    runOnTerminal(terminal, std::move(coding), russianEdition());
 }
 
 }  // namespace psychotype::dialog

@@ -20,13 +20,13 @@ void runToEnd(console::Console& console);
 
 // The drawn dialog on a byte terminal, the one call of a byte front end:
 // the screen console over a TerminalDriver, run to its end, with the
-// front end's notices for a terminal too small for the screen; the terminal
+// edition's notices for a terminal too small for the screen; the terminal
 // is sent its restore bytes before this returns.
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   console::TooSmallNotices notices, const Edition& edition, DialogState& state);
+                   const Edition& edition, DialogState& state);
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   console::TooSmallNotices notices, const Edition& edition);
-// The Russian edition and its notices, on the given or a fresh state.
+                   const Edition& edition);
+// The Russian edition, on the given or a fresh state.
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
                    DialogState& state);
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding = {});

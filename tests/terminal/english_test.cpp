@@ -88,4 +88,15 @@ TEST(EnglishTerminalPass, EveryScreenIsTheTranscriptsScreen) {
     EXPECT_EQ(session.modesAfter(), session.modesBefore());
 }
 
+// On a window too small for the screen the English notice stands alone
+// on the first row, the shorter one on a window narrower than it.
+TEST(EnglishTerminalTooSmall, ShowsTheEnglishNotice) {
+    TmuxSession session(60, 20, "--lang en");
+    EXPECT_TRUE(
+        psychotype::terminal_testing::rowBecomes(session, 1, "Terminal too small: need 80x24"));
+    session.resize(25, 20);
+    EXPECT_TRUE(psychotype::terminal_testing::rowBecomes(session, 1, "Too small: need 80x24"));
+    EXPECT_FALSE(session.hasExited());
+}
+
 }  // namespace

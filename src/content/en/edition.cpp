@@ -29,6 +29,11 @@ constexpr Edition kEdition{
         },
     .psychotypes = kPsychotypeTable,
     .exitPrompt = texts::kExitPrompt,
+    .notices =
+        {
+            .tooSmall = texts::kTerminalTooSmall,
+            .tooSmallShort = texts::kTerminalTooSmallNarrow,
+        },
 };
 
 static_assert(statementsAreNumbered(kEdition.statements));

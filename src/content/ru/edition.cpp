@@ -2,6 +2,7 @@
 
 #include "content/edition_checks.hpp"
 #include "content/ru/dialog_texts.hpp"
+#include "content/ru/notice_texts.hpp"
 #include "content/ru/psychotype_table.hpp"
 #include "content/ru/statements.hpp"
 
@@ -29,6 +30,11 @@ constexpr Edition kEdition{
         },
     .psychotypes = kPsychotypeTable,
     .exitPrompt = texts::kExitPrompt,
+    .notices =
+        {
+            .tooSmall = texts::kTooSmallNotice,
+            .tooSmallShort = texts::kTooSmallShortNotice,
+        },
 };
 
 static_assert(statementsAreNumbered(kEdition.statements));

@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "content/ru/notice_texts.hpp"
 #include "dialog/run_to_end.hpp"
 #include "frontends/cli/options.hpp"
 #include "frontends/cli/usage_text.hpp"
@@ -97,10 +96,8 @@ int refuseArgument(const TerminalEncoding& encoding, const CommandLineTexts& tex
 
 int runOnTerminal(const TerminalEncoding& encoding, const Edition& edition) {
     psychotype::terminal::Terminal terminal;
-    const psychotype::console::TooSmallNotices notices{psychotype::ru::texts::kTooSmallNotice,
-                                                       psychotype::ru::texts::kTooSmallShortNotice};
     psychotype::dialog::runOnTerminal(terminal, {&encoding.output, encoding.input.singleByte},
-                                      notices, edition);
+                                      edition);
     return kStatusDone;  // the modes are put back as `terminal` goes out of scope
 }
 

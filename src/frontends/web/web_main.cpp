@@ -12,7 +12,6 @@
 #include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "content/editions.hpp"
-#include "content/ru/notice_texts.hpp"
 #include "dialog/run_to_end.hpp"
 #include "frontends/web/browser_host.hpp"
 #include "text/cell_encoding.hpp"
@@ -83,9 +82,7 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language) {
     DialogState state;
     ResultOffer offer(edition, state);
     psychotype::web::BrowserTerminal terminal([&offer] { offer.update(); });
-    const psychotype::console::TooSmallNotices notices{psychotype::ru::texts::kTooSmallNotice,
-                                                       psychotype::ru::texts::kTooSmallShortNotice};
-    psychotype::dialog::runOnTerminal(terminal, {}, notices, edition, state);
+    psychotype::dialog::runOnTerminal(terminal, {}, edition, state);
     return 0;
 }
 
