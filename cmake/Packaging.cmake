@@ -106,3 +106,17 @@ if(PSYCHOTYPE_TESTS)
   set_tests_properties(make_package_passes_lintian_and_autopkgtest package_is_reproducible
     PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
 endif()
+
+if(PSYCHOTYPE_TESTS)
+  # The package tests compile the whole program with several jobs, and the
+  # browser cases wait for text within time bounds: run them one at a time,
+  # so that a build at full speed never pushes a browser case past its bound.
+  set(PSYCHOTYPE_HEAVY_TESTS make_install_under_sudo_leaves_the_build_to_its_user
+      make_package_passes_lintian_and_autopkgtest package_is_reproducible)
+  foreach(engine chromium firefox)
+    if(TEST web_page_in_${engine})
+      list(APPEND PSYCHOTYPE_HEAVY_TESTS web_page_in_${engine})
+    endif()
+  endforeach()
+  set_property(TEST ${PSYCHOTYPE_HEAVY_TESTS} APPEND PROPERTY RESOURCE_LOCK psychotype_busy_machine)
+endif()

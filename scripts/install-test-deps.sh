@@ -28,6 +28,7 @@ test_packages=(
                             # allowed (a chroot, some containers)
   ca-certificates           # npm ci over https for the page's widget
   openssh-server openssh-client # the test over ssh
+  procps iproute2           # the ssh tests: pgrep for the programs left, ss for a free port
   poppler-utils             # pdftotext, for the printed page
   groff-base man-db bsdextrautils # the manual page checks (groff, man, col)
   dpkg-dev debhelper fakeroot file lintian autopkgtest # make package and its checks

@@ -4,7 +4,8 @@
 # The sshd is /usr/sbin/sshd from openssh-server with a configuration of its
 # own (Debian's stock sshd_config with the recipe's drop-in included, as the
 # set-up script installs it), a host key made for the run and a free port on
-# loopback; the system's sshd and /etc/ssh are never touched. The account
+# loopback; the system's sshd and /etc/ssh are never touched (only sshd's
+# empty /run/sshd is made when missing, as its service would). The account
 # is a system account made with useradd, its login shell the recipe's
 # shell wrapper. Everything is undone on exit by the trap, on every path.
 #
@@ -28,9 +29,9 @@ fail() {
 }
 
 [ "$(id -u)" -eq 0 ] || skip "needs root to create a throwaway account for sshd to log in to"
-for tool in /usr/sbin/sshd ssh ssh-keygen useradd userdel pgrep ss timeout; do
+for tool in /usr/sbin/sshd ssh ssh-keygen useradd userdel pgrep ss timeout tmux; do
     command -v "$tool" >/dev/null ||
-        skip "$tool is not installed (apt-get install openssh-server openssh-client procps iproute2 passwd)"
+        skip "$tool is not installed (apt-get install openssh-server openssh-client procps iproute2 passwd tmux)"
 done
 [ -r /usr/share/openssh/sshd_config ] || skip "openssh-server's stock sshd_config is missing"
 
@@ -185,6 +186,18 @@ write_sshd_config() {
     } >"$work/sshd_config"
     grep -q "^Include $work/sshd_config.d/" "$work/sshd_config" ||
         { echo "FAIL: the stock sshd_config has no Include line to point at the drop-in"; exit 1; }
+}
+
+# Starts sshd again with PAM on, as Debian's stock configuration has it
+# (PAM's configuration is the host's /etc/pam.d/sshd).
+restart_sshd_with_pam() {
+    kill "$sshd_pid" 2>/dev/null || true
+    wait "$sshd_pid" 2>/dev/null || true
+    sshd_pid=
+    sed -i 's/^UsePAM no$/UsePAM yes/' "$work/sshd_config"
+    /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>>"$work/sshd.log" &
+    sshd_pid=$!
+    wait_until 10 server_greets || { cat "$work/sshd.log"; echo "FAIL: sshd with PAM did not start"; exit 1; }
 }
 
 server_greets() {

@@ -9,17 +9,23 @@ golden=$2/complete_pass.txt
 start_sshd "$program" --guest
 choose_pass_input "$program" "$golden"
 
-for command in "" "/bin/sh -c 'echo reached'"; do
-    code=0
-    # shellcheck disable=SC2086 # the command is ssh's words
-    printf '%s' "$pass_input" | timeout 30 ssh -F "$work/ssh_config" -T target $command \
-        >"$work/guest.out" 2>"$work/guest.err" || code=$?
-    [ $code -eq 0 ] || fail "guest ${command:-login}: status $code: $(cat "$work/guest.err")"
-    cmp -s "$work/guest.out" "$golden" ||
-        { fail "guest ${command:-login}: not the plain transcript"; diff "$golden" "$work/guest.out" | head -10; }
+# Without PAM sshd checks the empty password itself; with PAM, as on a
+# stock Debian host, pam_unix does.
+for pam in no yes; do
+    [ $pam = no ] || restart_sshd_with_pam
+    for command in "" "/bin/sh -c 'echo reached'"; do
+        code=0
+        # shellcheck disable=SC2086 # the command is ssh's words
+        printf '%s' "$pass_input" | timeout 30 ssh -F "$work/ssh_config" -T target $command \
+            >"$work/guest.out" 2>"$work/guest.err" || code=$?
+        what="UsePAM $pam, guest ${command:-login}"
+        [ $code -eq 0 ] || fail "$what: status $code: $(cat "$work/guest.err")"
+        cmp -s "$work/guest.out" "$golden" ||
+            { fail "$what: not the plain transcript"; diff "$golden" "$work/guest.out" | head -10; }
+    done
+    [ "$(grep -c "Accepted none for $account" "$work/sshd.log")" -eq $([ $pam = no ] && echo 2 || echo 4) ] ||
+        fail "UsePAM $pam: the guest did not get in without a password: $(grep -i "$account" "$work/sshd.log" | tail -3)"
 done
-grep -q "Accepted none for $account" "$work/sshd.log" ||
-    fail "the guest did not get in without a password: $(grep -i "$account" "$work/sshd.log" | tail -3)"
 
 # su from root passes a command to the login shell, which runs the test.
 code=0

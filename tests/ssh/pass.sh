@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A whole pass through a real sshd with the recipe: over `ssh -tt` in a tmux
 # pane it shows the same screens, cursor included, as the program run
-# directly in another pane, step by step; over `ssh -T` it is the plain
+# directly in another pane, step by step, a window too small and then large
+# enough again on the way; over `ssh -T` it is the plain
 # transcript of tests/plain/golden.
 # Usage: pass.sh <program> <golden dir>
 source "$(dirname "$0")/common.sh"
@@ -49,15 +50,21 @@ remote_shows() {
     [ "$(pane_screen remote)" = "$1" ]
 }
 
-# Each step: the text typed (may be empty), then Enter; the first step
-# types nothing and only looks at the first screen.
-steps=(start "" 1 4 5 8 "" y)
+# Each step: the text typed (may be empty), then Enter, or "@CxR", both
+# panes resized to C columns and R rows (over ssh a window change); the
+# first step only looks at the first screen.
+steps=(start @70x20 @80x25 "" 1 4 5 8 "" y)
 screen=
 step=0
 for keys in "${steps[@]}"; do
     step=$((step + 1))
     if [ $step -gt 1 ]; then
         for name in direct remote; do
+            if [[ $keys == @* ]]; then
+                size=${keys#@}
+                tmux_in "$name" resize-window -t main -x "${size%x*}" -y "${size#*x}"
+                continue
+            fi
             [ -z "$keys" ] || tmux_in "$name" send-keys -t main -l "$keys"
             tmux_in "$name" send-keys -t main Enter
         done
@@ -88,6 +95,15 @@ for name in direct remote; do
 done
 [ "$(pane_screen remote)" = "$(pane_screen direct)" ] || fail "the last screens differ"
 wait_until 5 no_account_process || fail "processes left on the server: $(ps -o pid,args -u "$account")"
+
+# The key login with PAM on, as on a stock Debian host: the account has no
+# password ("*"), which PAM's account check must not take for a locked one.
+restart_sshd_with_pam
+code=0
+printf '%s' "$pass_input" | timeout 30 ssh -F "$work/ssh_config" -T target \
+    >"$work/plain.out" 2>"$work/plain.err" || code=$?
+[ $code -eq 0 ] && cmp -s "$work/plain.out" "$golden" ||
+    fail "with PAM, ssh -T did not give the plain transcript (status $code): $(cat "$work/plain.err")"
 
 [ $status -ne 0 ] || echo "the pass over ssh -tt showed the direct run's $step screens; ssh -T gave the plain transcript"
 exit $status

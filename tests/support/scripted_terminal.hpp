@@ -13,11 +13,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/break_request.hpp"
 #include "console/byte_terminal.hpp"
 #include "console/screen.hpp"
 #include "terminal_model.hpp"
+#include "text/codepage.hpp"
 
 namespace psychotype::testing {
 
@@ -52,12 +54,25 @@ class ScriptedTerminal : public console::ByteTerminal {
     void onEachWait(std::function<void()> hook) { beforeWait_ = std::move(hook); }
 
     const TerminalModel& model() const { return model_; }
+    // The rows the terminal shows, in UTF-8 without trailing blanks.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> rows;
+        for (int row = 1; row <= size_.rows; ++row) {
+            std::string text;
+            for (char32_t c : model_.row(row)) appendUtf8(text, c);
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            rows.push_back(std::move(text));
+        }
+        return rows;
+    }
     // Everything written, in order.
     const std::string& written() const { return written_; }
     // Of that, what writeLast wrote.
     const std::string& writtenLast() const { return writtenLast_; }
     std::size_t eventsLeft() const { return events_.size(); }
     int stops() const { return stops_; }
+    bool cursorShownAtStop() const { return cursorShownAtStop_; }
+    bool regionSetAtStop() const { return regionSetAtStop_; }
     int discards() const { return discards_; }
 
     void write(std::string_view bytes) override {
@@ -107,8 +122,13 @@ class ScriptedTerminal : public console::ByteTerminal {
     std::optional<console::TerminalSize> size() override { return size_; }
     std::size_t bytesTypedAhead() override { return std::exchange(typedAhead_, 0); }
     console::TerminalNews takeNews() override { return std::exchange(news_, {}); }
+    // The shell draws on the screen while the program is stopped; what the
+    // terminal showed when it stopped is kept for the test.
     void stop() override {
         ++stops_;
+        cursorShownAtStop_ = model_.cursorVisible();
+        regionSetAtStop_ = model_.scrollRegionSet();
+        model_.apply("\x1b[H\x1b[2Jstopped");
         news_.continued = true;
         typedAhead_ = typedWhileStopped_.size();
         if (!typedAhead_) return;
@@ -133,6 +153,8 @@ class ScriptedTerminal : public console::ByteTerminal {
     std::string typedWhileStopped_;
     console::TerminalNews news_;
     int stops_ = 0;
+    bool cursorShownAtStop_ = false;
+    bool regionSetAtStop_ = true;
     int discards_ = 0;
     std::string written_;
     std::string writtenLast_;

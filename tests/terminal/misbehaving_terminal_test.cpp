@@ -1,13 +1,16 @@
 // The program where terminals misbehave: keys typed ahead of its end must
 // reach the shell, keys typed while the screen cannot be seen must wait for
-// it, and an ending signal must end it even when the terminal has stopped
-// reading what it writes.
+// it, keys typed before it took the terminal (or while it was stopped) are
+// answers, and an ending signal must end it even when the terminal has
+// stopped reading what it writes, with the terminal handed back whole and
+// the shell's open terminal never made non-blocking.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,11 +20,14 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "expected_screens.hpp"
+#include "terminal_model.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -29,6 +35,7 @@ namespace {
 using namespace std::chrono_literals;
 using psychotype::terminal_testing::cursorBecomes;
 using psychotype::terminal_testing::describe;
+using psychotype::terminal_testing::rowBecomes;
 using psychotype::terminal_testing::runCommand;
 using psychotype::terminal_testing::Screen;
 using psychotype::terminal_testing::screenBecomes;
@@ -163,11 +170,12 @@ TEST(KeysTypedAfterTheEnd, ReachTheShell) {
     EXPECT_TRUE(pane.rowAppears("typed-42"));
 }
 
-// The program on a pseudo-terminal whose other side the test stops reading
-// once the intro prompt is shown.
-class StalledTerminal {
+// The program on a pseudo-terminal of the test's own, whose other side the
+// test may stop reading. Bytes typed before the start are in the terminal's
+// queue when the program takes it, gone through the terminal's own modes.
+class ProgramOnAPty {
   public:
-    StalledTerminal() {
+    explicit ProgramOnAPty(const std::string& typedBeforeTheStart = "") {
         winsize size{};
         size.ws_row = 25;
         size.ws_col = 80;
@@ -176,6 +184,10 @@ class StalledTerminal {
             return;
         }
         ::tcgetattr(slave_, &modesBefore_);
+        if (!typedBeforeTheStart.empty() &&
+            ::write(master_, typedBeforeTheStart.data(), typedBeforeTheStart.size()) < 0) {
+            ADD_FAILURE() << "typing ahead: " << std::strerror(errno);
+        }
         child_ = ::fork();
         if (child_ == 0) {
             ::close(master_);
@@ -186,7 +198,7 @@ class StalledTerminal {
         ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
     }
 
-    ~StalledTerminal() {
+    ~ProgramOnAPty() {
         if (child_ > 0 && !status_) {
             ::kill(child_, SIGKILL);
             ::waitpid(child_, nullptr, 0);
@@ -194,20 +206,33 @@ class StalledTerminal {
         if (master_ >= 0) ::close(master_);
         if (slave_ >= 0) ::close(slave_);
     }
-    StalledTerminal(const StalledTerminal&) = delete;
-    StalledTerminal& operator=(const StalledTerminal&) = delete;
+    ProgramOnAPty(const ProgramOnAPty&) = delete;
+    ProgramOnAPty& operator=(const ProgramOnAPty&) = delete;
+
+    // Reads what the terminal holds of the program's output, without waiting.
+    void readAvailable() {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) {
+            output_.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
 
     // Reads the program's output until the text has appeared.
     bool readUntil(const std::string& text) {
-        std::string output;
         return TmuxSession::waitFor([&] {
-            char buffer[4096];
-            for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) {
-                output.append(buffer, static_cast<std::size_t>(n));
-            }
-            return output.find(text) != std::string::npos;
+            readAvailable();
+            return output_.find(text) != std::string::npos;
         });
     }
+
+    // How many bytes of the program's output the terminal holds unread.
+    std::size_t heldBack() const {
+        int held = 0;
+        return ::ioctl(master_, FIONREAD, &held) == 0 ? static_cast<std::size_t>(held) : 0;
+    }
+
+    // Everything read from the terminal so far.
+    const std::string& output() const { return output_; }
 
     // Types the keys over and over, reading nothing, until the program
     // has stopped taking them: it is then blocked writing to the terminal.
@@ -221,10 +246,12 @@ class StalledTerminal {
         });
     }
 
-    // The exit status if the program exited normally within the bound.
-    std::optional<int> waitForExit(std::chrono::milliseconds bound) {
+    // The exit status if the program exited normally within the bound;
+    // the output is read meanwhile if `reading`.
+    std::optional<int> waitForExit(std::chrono::milliseconds bound, bool reading = false) {
         TmuxSession::waitFor(
             [&] {
+                if (reading) readAvailable();
                 int status = 0;
                 if (::waitpid(child_, &status, WNOHANG) == child_) status_ = status;
                 return status_.has_value();
@@ -244,22 +271,33 @@ class StalledTerminal {
 
     pid_t child() const { return child_; }
 
+    // The O_NONBLOCK flag of the open terminal the program was given, which
+    // a shell would share with it.
+    bool sharedFileIsNonBlocking() const { return (::fcntl(slave_, F_GETFL) & O_NONBLOCK) != 0; }
+
   private:
     int master_ = -1;
     int slave_ = -1;
     pid_t child_ = -1;
     termios modesBefore_{};
     std::optional<int> status_;
+    std::string output_;
 };
 
 class BreakOnAStalledTerminal : public ::testing::TestWithParam<int> {};
 
-// Every wrong answer at the intro prompt repaints the intro: typed fast
-// enough, that fills whatever the terminal would buffer.
-TEST_P(BreakOnAStalledTerminal, EndingSignalEndsTheProgramWithinASecond) {
-    StalledTerminal terminal;
+// The program's own terminal at the moment it is blocked writing, the
+// test having stopped reading once the intro prompt was shown: a character
+// typed and erased over and over at the prompt is echoed each time, and
+// typed fast enough that fills whatever the terminal would buffer.
+void stall(ProgramOnAPty& terminal) {
     ASSERT_TRUE(terminal.readUntil(kIntroPrompt));
-    ASSERT_TRUE(terminal.typeUntilTheProgramStopsReading("x\r"));
+    ASSERT_TRUE(terminal.typeUntilTheProgramStopsReading("x\x7f"));
+}
+
+TEST_P(BreakOnAStalledTerminal, EndingSignalEndsTheProgramWithinASecond) {
+    ProgramOnAPty terminal;
+    ASSERT_NO_FATAL_FAILURE(stall(terminal));
 
     ASSERT_EQ(::kill(terminal.child(), GetParam()), 0);
     EXPECT_EQ(terminal.waitForExit(1000ms), 0);
@@ -271,5 +309,133 @@ INSTANTIATE_TEST_SUITE_P(Signals, BreakOnAStalledTerminal,
                          [](const auto& instance) {
                              return std::string(sigabbrev_np(instance.param));
                          });
+
+// The bytes that hand the terminal back: no scrolling region, the cursor
+// put where the screen had it (or on a fresh row) and shown.
+bool endsWithTheRestoreBytes(const std::string& output) {
+    static const std::regex kRestoreBytes("\x1b\\[r(\x1b\\[[0-9;]*H|\r\n)\x1b\\[\\?25h$");
+    return std::regex_search(output, kRestoreBytes);
+}
+
+// What a pseudo-terminal shows of the intro being drawn again and again:
+// its rows from the top as far as they got, then blank rows.
+bool showsTheIntroAsFarAsItGot(const Screen& rows) {
+    const Screen& intro = psychotype::expected::kIntroRows;
+    std::size_t row = 0;
+    while (row < intro.size() && row < rows.size() && rows[row] == intro[row]) ++row;
+    if (row == intro.size() && row < rows.size() && rows[row].rfind(kIntroPrompt, 0) == 0) ++row;
+    return std::all_of(rows.begin() + static_cast<long>(std::min(row, rows.size())), rows.end(),
+                       [](const std::string& r) { return r.empty(); });
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+Screen modelRows(const psychotype::testing::TerminalModel& model) {
+    Screen rows;
+    for (int row = 1; row <= 25; ++row) {
+        std::string text;
+        for (char32_t c : model.row(row)) appendUtf8(text, c);
+        rows.push_back(trimmedRight(text));
+    }
+    return rows;
+}
+
+// A terminal that reads again soon after the break (well within the time
+// the program gives it) gets all that was held back, then the restore
+// bytes last: the screen shows a whole drawing of the intro.
+TEST(BreakOnAStalledTerminal, ATerminalReadingAgainSoonGetsTheRestAndTheRestoreBytesLast) {
+    ProgramOnAPty terminal;
+    ASSERT_NO_FATAL_FAILURE(stall(terminal));
+    const std::size_t beforeTheBreak = terminal.output().size();
+    const std::size_t held = terminal.heldBack();
+
+    ASSERT_EQ(::kill(terminal.child(), SIGTERM), 0);
+    std::this_thread::sleep_for(50ms);  // the terminal stays stalled this long
+    EXPECT_EQ(terminal.waitForExit(1000ms, true), 0);
+    terminal.readAvailable();
+
+    const std::string afterTheBreak = terminal.output().substr(beforeTheBreak);
+    // More arrives than the terminal's read buffer held and the restore
+    // bytes: the output queued behind it and the rest of the frame.
+    EXPECT_GT(afterTheBreak.size(), held + 32);
+    EXPECT_TRUE(endsWithTheRestoreBytes(afterTheBreak));
+    psychotype::testing::TerminalModel model(25, 80);
+    model.apply(terminal.output());
+    EXPECT_EQ(model.fault(), "");
+    EXPECT_TRUE(showsTheIntroAsFarAsItGot(modelRows(model))) << describe(modelRows(model));
+    EXPECT_TRUE(model.cursorVisible());
+}
+
+// A terminal that does not read within that time loses the output the
+// program gave up, but not the restore bytes.
+TEST(BreakOnAStalledTerminal, TheRestoreBytesReachATerminalWhoseOutputWasGivenUp) {
+    ProgramOnAPty terminal;
+    ASSERT_NO_FATAL_FAILURE(stall(terminal));
+    const std::size_t beforeTheBreak = terminal.output().size();
+
+    ASSERT_EQ(::kill(terminal.child(), SIGTERM), 0);
+    EXPECT_EQ(terminal.waitForExit(1000ms), 0);
+    terminal.readAvailable();
+
+    EXPECT_TRUE(endsWithTheRestoreBytes(terminal.output().substr(beforeTheBreak)));
+    EXPECT_TRUE(terminal.modesAreAsBefore());
+}
+
+// While the program waits for room to write, the open terminal it shares
+// with the shell stays blocking: another writer, or the shell after a stop,
+// never sees the program's O_NONBLOCK.
+TEST(BreakOnAStalledTerminal, TheSharedTerminalNeverTurnsNonBlocking) {
+    ProgramOnAPty terminal;
+    ASSERT_NO_FATAL_FAILURE(stall(terminal));
+    EXPECT_FALSE(terminal.sharedFileIsNonBlocking());
+    ASSERT_EQ(::kill(terminal.child(), SIGTERM), 0);
+    EXPECT_EQ(terminal.waitForExit(1000ms), 0);
+    EXPECT_FALSE(terminal.sharedFileIsNonBlocking());
+}
+
+// "q" Enter "y" Enter typed before the program takes the terminal, which
+// then turns each Enter into LF, answer the intro and the exit prompt.
+TEST(KeysTypedBeforeTheStart, AreAnswers) {
+    ProgramOnAPty terminal("q\ry\r");
+    EXPECT_EQ(terminal.waitForExit(10s, true), 0);
+    terminal.readAvailable();
+    psychotype::testing::TerminalModel model(25, 80);
+    model.apply(terminal.output());
+    EXPECT_EQ(model.fault(), "");
+    EXPECT_EQ(modelRows(model), introThenExitPrompt(kExitPrompt + " y"));
+}
+
+// What is typed while the program is stopped waits in the terminal's queue,
+// in the shell's modes, and answers the prompts once the program runs again:
+// taking the terminal back flushes nothing.
+TEST(KeysTypedBeforeTheStart, AreAnswersAlsoWhenTypedDuringAStop) {
+    TmuxSession session(80, 25);
+    ASSERT_TRUE(rowBecomes(session, 9, kIntroPrompt));
+    ASSERT_TRUE(session.signalProgram(SIGTSTP));
+    ASSERT_TRUE(session.waitForStop());
+    ASSERT_TRUE(rowBecomes(session, 1, "stopped"));  // the shell's own drawing
+
+    session.typeText("q");
+    session.pressKeys("Enter");
+    session.typeText("y");
+    session.pressKeys("Enter");
+    ASSERT_TRUE(rowBecomes(session, 2, "y"));  // the terminal's own echo: the keys are queued
+    session.resumeInForeground();
+
+    EXPECT_EQ(session.waitForExitStatus(), 0);
+    EXPECT_TRUE(screenBecomes(session, introThenExitPrompt(kExitPrompt + " y")));
+    EXPECT_EQ(session.modesAfter(), session.modesBefore());
+}
 
 }  // namespace

@@ -322,6 +322,11 @@ class ChromiumPage extends PageBase {
     await this.client.Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
   }
 
+  // Media as for printing, or media features such as forced colours.
+  async emulateMedia({ media = '', features = [] }) {
+    await this.client.Emulation.setEmulatedMedia({ media, features });
+  }
+
   async pinchZoom(factor) {
     await this.client.Emulation.setPageScaleFactor({ pageScaleFactor: factor });
   }

@@ -304,6 +304,11 @@ const cases = {
   async 'a complete pass, both halves of the result page, "y", and taking the test again'(browser) {
     await runScreens(browser, 'complete pass', [...COMPLETE_PASS, { restart: true }, keys(KEY_HELP)], {
       async afterStep(page, step, expected) {
+        if (step === COMPLETE_PASS.length + 1) {
+          // A new run offers no result until it has shown one.
+          const hidden = await page.evaluate('document.getElementById("copy-result").hidden');
+          if (!hidden) throw new Error('the new run still offers the last run\'s result');
+        }
         if (step !== COMPLETE_PASS.length) return;
         // The end: the last screen stays, typing does nothing.
         await expectState(page, 'ended', 'after "y"');
@@ -388,11 +393,20 @@ const cases = {
       for (let point = 1; point <= 8; point++) {
         if (!printed.includes(`${point}) `)) throw new Error(`the printed page lacks point ${point}`);
       }
-      const colours = await page.evaluate(`(() => {
-        const style = getComputedStyle(document.getElementById('print-text'));
-        return style.color;
-      })()`);
-      void colours;
+      // As printed (Chromium can show the page so): black on white, the
+      // terminal and the controls left out.
+      if (isChromium) {
+        await page.emulateMedia({ media: 'print' });
+        const printed = await page.evaluate(`(() => {
+          const style = (selector) => getComputedStyle(document.querySelector(selector));
+          return [style('#print-text').color, style('body').backgroundColor, style('#print-text').display,
+                  style('#terminal').display, style('#controls').display].join(' / ');
+        })()`);
+        await page.emulateMedia({});
+        if (printed !== 'rgb(0, 0, 0) / rgb(255, 255, 255) / block / none / none') {
+          throw new Error(`printed as ${printed}`);
+        }
+      }
     });
   },
 
@@ -439,6 +453,22 @@ const cases = {
     if (failures.length) throw new Error(failures.join('\n'));
   },
 
+  async 'browser zoom makes the text larger on a large screen, still inside the window'(browser) {
+    // 200 % zoom on a 1920x1080 window is a 960x540 CSS-pixel window at
+    // two device pixels per CSS pixel.
+    const sizes = [];
+    for (const scale of [1, 2]) {
+      const viewport = { width: 1920 / scale, height: 1080 / scale, scale };
+      await withPage(browser, { name: `zoom ${scale * 100} %`, viewport }, async (page) => {
+        await expectState(page, 'running', 'the first run');
+        const faults = await page.evaluate(LAYOUT_FAULTS);
+        if (faults.length) throw new Error(`at ${scale * 100} %: ${faults.join('; ')}`);
+        sizes.push((await page.evaluate('psychotypePage.fontSize')) * scale);
+      });
+    }
+    if (!(sizes[1] > sizes[0])) throw new Error(`the text is ${sizes[0]} device pixels at 100 % and ${sizes[1]} at 200 %`);
+  },
+
   async '"r" goes back from a question and from the result page'(browser) {
     await runScreens(browser, '"r" back', [
       keys(ENTER), keys('1\r'), keys('r\r'), keys('2\r'), keys('3\r'), keys('r\r'), keys('4\r'),
@@ -474,6 +504,12 @@ const cases = {
         const shown = await page.evaluate('[!document.getElementById("touch-input").hidden, document.querySelectorAll(".xterm-rows .xterm-cursor").length]');
         if (!shown[0]) throw new Error('no input field on a touch screen');
         if (shown[1] !== 1) throw new Error('no cursor drawn at the prompt on a touch screen');
+        // In forced colours the block cursor's background is overridden:
+        // the cursor cell keeps an outline.
+        await page.emulateMedia({ features: [{ name: 'forced-colors', value: 'active' }] });
+        const outline = await page.evaluate('getComputedStyle(document.querySelector(".xterm-rows .xterm-cursor")).outlineStyle');
+        await page.emulateMedia({});
+        if (outline !== 'solid') throw new Error(`the cursor in forced colours has outline ${outline}`);
       },
     });
   },

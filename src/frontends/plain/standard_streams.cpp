@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 #include "console/break_request.hpp"
@@ -19,7 +20,13 @@ namespace {
 constexpr int kInput = STDIN_FILENO;
 constexpr int kOutput = STDOUT_FILENO;
 
+// Set with the break request by every ending signal, and never cleared
+// while the streams exist: the dialog's check takes the request, and the
+// flush on the way out then gives a reader only a moment.
+std::atomic<bool> endingSignalArrived{false};
+
 void onBreakSignal(int) {
+    endingSignalArrived.store(true);
     breakRequested.store(true);
 }
 
@@ -32,15 +39,21 @@ bool breakPending() {
     return breakRequested.load();
 }
 
+// How long a reader gets to take the last output once an ending signal has
+// arrived, as a terminal gets after a break.
+constexpr std::int64_t kEndingDrainMs = 200;
+
 }  // namespace
 
 // No SA_RESTART: a signal must end a wait.
-BreakSignals::BreakSignals()
-    : handlers_{{SIGINT, onBreakSignal, 0},
-                {SIGTERM, onBreakSignal, 0},
-                {SIGHUP, onBreakSignal, 0},
-                {SIGQUIT, onBreakSignal, 0},
-                {SIGPIPE, onBreakSignal, 0}} {}
+BreakSignals::BreakSignals() {
+    endingSignalArrived.store(false);
+    handlers_.emplace(std::initializer_list<posix::HandlerSpec>{{SIGINT, onBreakSignal, 0},
+                                                                {SIGTERM, onBreakSignal, 0},
+                                                                {SIGHUP, onBreakSignal, 0},
+                                                                {SIGQUIT, onBreakSignal, 0},
+                                                                {SIGPIPE, onBreakSignal, 0}});
+}
 
 StandardStreams::~StandardStreams() {
     flush();
@@ -96,24 +109,30 @@ void StandardStreams::readChunk() {
 }
 
 // Waits until the descriptor is ready or has failed; false if a break
-// request came first.
+// request came first, or if an ending signal came and the descriptor did
+// not get ready within kEndingDrainMs after it.
 bool StandardStreams::waitUntilReady(int fd, short events) {
     for (;;) {
+        if (endingSignalArrived.load() && !giveUpAtMs_) {
+            giveUpAtMs_ = posix::monotonicMs() + kEndingDrainMs;
+        }
+        std::optional<std::int64_t> timeout;
+        if (giveUpAtMs_) timeout = std::max<std::int64_t>(0, *giveUpAtMs_ - posix::monotonicMs());
         pollfd watched{fd, events, 0};
         const posix::Wait wait =
-            posix::waitUntilReady(watched, std::nullopt, breakSignals(), breakPending);
+            posix::waitUntilReady(watched, timeout, breakSignals(), breakPending);
         const int error = errno;
         switch (wait) {
             case posix::Wait::Ready:
                 return true;  // ready, hung up or failed: the call tells which
+            case posix::Wait::TimedOut:
+                return false;
             case posix::Wait::Interrupted:
-                if (breakRequested.load()) return false;
+                if (breakPending()) return false;
                 break;
             case posix::Wait::Failed:
                 fail(StreamFailure::Call::Wait, error);
                 return false;
-            case posix::Wait::TimedOut:
-                break;
         }
     }
 }

@@ -5,6 +5,7 @@
 // request while the streams exist; a reader that has gone away (a closed
 // pipe) ends the program like a break, quietly.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ class BreakSignals {
     BreakSignals();
 
   private:
-    posix::SignalHandlers handlers_;
+    std::optional<posix::SignalHandlers> handlers_;
 };
 
 class StandardStreams final : public console::LineStream {
@@ -52,7 +53,8 @@ class StandardStreams final : public console::LineStream {
     void readChunk();
     void fail(StreamFailure::Call call, int error);
 
-    std::string pending_;  // written but not yet flushed
+    std::string pending_;                     // written but not yet flushed
+    std::optional<std::int64_t> giveUpAtMs_;  // the last moment to wait, after an ending signal
     bool outputGone_ = false;
     bool inputEnded_ = false;
     console::LineSplitter splitter_;

@@ -40,7 +40,14 @@ std::atomic<bool> modesForCrashSaved{false};
 std::atomic<int> outputForCrash{kOutput};
 std::atomic<int> outputFlagsForCrash{-1};
 
+// Set with the break request by every ending signal and never cleared:
+// the dialog's check takes the request, but the writes on the way out
+// (the rest of a frame, the restore bytes) still get only the time a
+// terminal is given after a break.
+std::atomic<bool> endingSignalArrived{false};
+
 void onBreakSignal(int) {
+    endingSignalArrived.store(true);
     breakRequested.store(true);
 }
 void onResize(int) {
@@ -76,7 +83,7 @@ const sigset_t& handledSignals() {
 }
 
 bool breakPending() {
-    return breakRequested.load();
+    return breakRequested.load() || endingSignalArrived.load();
 }
 
 bool nothingInterrupts() {
@@ -152,6 +159,7 @@ Terminal::Terminal() : output_(kOutput) {
     modesForCrashSaved.store(true);
     outputForCrash.store(output_.descriptor());
     console::resetBreakRequest();
+    endingSignalArrived.store(false);
     signals_.emplace(std::initializer_list<posix::HandlerSpec>{
         {SIGQUIT, onBreakSignal, 0},
         {SIGINT, onBreakSignal, 0},
@@ -279,7 +287,7 @@ void Terminal::write(std::string_view bytes) {
     const NonBlockingOutput nonBlocking(output_);
     std::optional<std::int64_t> giveUpAt;
     while (!bytes.empty() && !gone_) {
-        if (breakRequested.load() && !giveUpAt) giveUpAt = posix::monotonicMs() + kBreakDrainMs;
+        if (breakPending() && !giveUpAt) giveUpAt = posix::monotonicMs() + kBreakDrainMs;
         const ssize_t n = ::write(output_.descriptor(), bytes.data(), bytes.size());
         if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -307,12 +315,11 @@ void Terminal::write(std::string_view bytes) {
     }
 }
 
+// Given up before or while these bytes went out, they get one more
+// attempt of their own: they are all a terminal that reads again needs.
 void Terminal::writeLast(std::string_view bytes) {
-    if (outputGivenUp_) {
-        writeOnce(bytes);
-    } else {
-        write(bytes);
-    }
+    if (!outputGivenUp_) write(bytes);
+    if (outputGivenUp_) writeOnce(bytes);
 }
 
 // One attempt without waiting, for the restore bytes after the output was
