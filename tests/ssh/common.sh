@@ -28,7 +28,14 @@ fail() {
     status=1
 }
 
-[ "$(id -u)" -eq 0 ] || skip "needs root to create a throwaway account for sshd to log in to"
+# A user who may use sudo without a password (make test on a developer's
+# machine) runs the test as root through it.
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        exec sudo -n -- "$0" "$@"
+    fi
+    skip "needs root (or sudo without a password) to create a throwaway account for sshd to log in to"
+fi
 for tool in /usr/sbin/sshd ssh ssh-keygen useradd userdel pgrep ss timeout tmux; do
     command -v "$tool" >/dev/null ||
         skip "$tool is not installed (apt-get install openssh-server openssh-client procps iproute2 passwd tmux)"

@@ -192,6 +192,9 @@ class ProgramOnAPty {
         if (child_ == 0) {
             ::close(master_);
             if (::login_tty(slave_) != 0) ::_exit(126);
+            // A terminal type whatever the test's own environment has (none
+            // in a CI job): without one the program would run in plain mode.
+            ::setenv("TERM", "xterm", 1);
             ::execl(PSYCHOTYPE_BINARY, PSYCHOTYPE_BINARY, static_cast<char*>(nullptr));
             ::_exit(127);
         }
