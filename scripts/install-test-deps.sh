@@ -27,7 +27,7 @@ test_packages=(
   chromium-sandbox          # Chromium's sandbox where user namespaces are not
                             # allowed (a chroot, some containers)
   ca-certificates           # npm ci over https for the page's widget
-  openssh-server openssh-client procps iproute2 # the tests over ssh (pgrep, ss)
+  openssh-server openssh-client # the tests over ssh
   procps iproute2           # the ssh tests: pgrep for the programs left, ss for a free port
   poppler-utils             # pdftotext, for the printed page
   groff-base man-db bsdextrautils # the manual page checks (groff, man, col)

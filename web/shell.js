@@ -8,6 +8,99 @@
 
   const byId = (id) => document.getElementById(id);
   const utf8 = new TextEncoder();
+
+  // ---- The page's own words in each edition's language. The test's texts
+  // are the program's; these are the controls around it.
+  const WORDS = {
+    ru: {
+      title: 'Психотип',
+      smallText: 'На этом экране текст теста мелкий.',
+      largeText: 'Крупный текст',
+      readerRegion: 'Текст теста',
+      answer: 'Ответ:',
+      enter: 'Ввод',
+      restart: 'Пройти тест снова',
+      copy: 'Скопировать результат',
+      readerSwitch: 'Версия для программ чтения с экрана',
+      hint: 'Tab и Shift+Tab переходят от теста к кнопкам и обратно.',
+      terminalField: 'Ответ на вопрос теста',
+      noWasm:
+        'Этот браузер не умеет запускать WebAssembly, а без него тест не работает. Откройте страницу в современном браузере.',
+      ended: 'Тест окончен.',
+      copied: 'Результат скопирован в буфер обмена.',
+      notCopied: 'Не удалось скопировать результат: браузер не дал доступа к буферу обмена.',
+      internalError: 'Внутренняя ошибка программы: ',
+      notLoaded: 'Программа не загрузилась: ',
+      otherView: 'Тест начнётся сначала в другом виде. Переключить?',
+    },
+    en: {
+      title: 'Psychotype',
+      smallText: "On this screen the test's text is small.",
+      largeText: 'Large text',
+      readerRegion: "The test's text",
+      answer: 'Answer:',
+      enter: 'Enter',
+      restart: 'Take the test again',
+      copy: 'Copy the result',
+      readerSwitch: 'Version for screen readers',
+      hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
+      terminalField: "Answer to the test's question",
+      noWasm:
+        'This browser cannot run WebAssembly, and the test does not work without it. Open the page in a modern browser.',
+      ended: 'The test has ended.',
+      copied: 'The result has been copied to the clipboard.',
+      notCopied: 'The result could not be copied: the browser gave no access to the clipboard.',
+      internalError: 'Internal error in the program: ',
+      notLoaded: 'The program did not load: ',
+      otherView: 'The test will start again in the other view. Switch?',
+    },
+  };
+  const LANGUAGES = Object.keys(WORDS);
+
+  // "#en" or "#ru" in the address, for links.
+  function languageOfAddress() {
+    const named = window.location.hash.replace(/^#/, '').toLowerCase();
+    return LANGUAGES.includes(named) ? named : null;
+  }
+
+  // The browser's first preference between the two; Russian when it
+  // prefers neither.
+  function preferredLanguage() {
+    const tags = navigator.languages && navigator.languages.length > 0 ? navigator.languages : [navigator.language];
+    for (const tag of tags) {
+      const primary = String(tag || '').toLowerCase().split('-')[0];
+      if (LANGUAGES.includes(primary)) return primary;
+    }
+    return 'ru';
+  }
+
+  let language = languageOfAddress() || preferredLanguage();
+  const words = () => WORDS[language];
+
+  function showLanguage() {
+    const w = words();
+    document.documentElement.lang = language;
+    document.title = w.title;
+    const text = (id, value) => {
+      byId(id).textContent = value;
+    };
+    text('heading', w.title);
+    text('reader-offer-text', w.smallText);
+    text('reader-offer-button', w.largeText);
+    byId('reader').setAttribute('aria-label', w.readerRegion);
+    text('touch-label', w.answer);
+    text('reader-enter', w.enter);
+    text('touch-enter', w.enter);
+    text('restart', w.restart);
+    text('copy-result', w.copy);
+    text('reader-switch-text', w.readerSwitch);
+    text('hint', w.hint);
+    text('no-wasm', w.noWasm);
+    for (const button of document.querySelectorAll('#languages button')) {
+      button.setAttribute('aria-pressed', String(button.dataset.language === language));
+    }
+  }
+  showLanguage();
   const BREAK_KEY = '\x1c'; // Ctrl+\, as the terminal's quit character
   const INPUT_READY = 0;
   const DEADLINE = 1;
@@ -59,6 +152,7 @@
     keyPending: false,
     fontSize: 0,
   };
+  page.language = language;
   window.psychotypePage = page;
 
   // ---- Typed input: bytes for the key decoder, the break key on its own.
@@ -216,7 +310,7 @@
     },
     flushLines() {
       const prompt = openLine === null ? '' : openLine.textContent.trim();
-      readerLabel.textContent = prompt === '' ? 'Ответ:' : prompt;
+      readerLabel.textContent = prompt === '' ? words().answer : prompt;
     },
     waitForLine() {
       markFirstScreen();
@@ -413,7 +507,7 @@
     openLine = null;
     pendingOutput = [];
     readerLog.textContent = '';
-    readerLabel.textContent = 'Ответ:';
+    readerLabel.textContent = words().answer;
     restartButton.hidden = true;
     copyButton.hidden = true;
     page.resultText = '';
@@ -427,11 +521,11 @@
     if (view === 'reader') await afterTheLiveRegionIsShown();
     const entry = view === 'reader' ? 'psychotype_run_lines' : 'psychotype_run_screen';
     try {
-      const status = await module.ccall(entry, 'number', [], [], { async: true });
+      const status = await module.ccall(entry, 'number', ['string'], [language], { async: true });
       page.state = status === 0 ? 'ended' : 'failed';
     } catch (error) {
       page.state = 'failed';
-      statusLine.textContent = 'Внутренняя ошибка программы: ' + error;
+      statusLine.textContent = words().internalError + error;
     }
     flushOutput();
     if (nextView !== null) {
@@ -439,7 +533,7 @@
       startRun();
       return;
     }
-    if (page.state === 'ended') statusLine.textContent = 'Тест окончен.';
+    if (page.state === 'ended') statusLine.textContent = words().ended;
     // The focus stays where it was: typing into the ended terminal does
     // nothing, as it must, instead of pressing a button by surprise; Tab
     // goes on to the button that takes the test again.
@@ -454,7 +548,7 @@
   // running one ends as it does on the break key.
   function viewSwitched() {
     if (page.state === 'running') {
-      if (!window.confirm('Тест начнётся сначала в другом виде. Переключить?')) {
+      if (!window.confirm(words().otherView)) {
         readerSwitch.checked = page.view === 'reader';
         return;
       }
@@ -471,6 +565,28 @@
     event.preventDefault();
     readerSwitch.click();
   });
+  // The other language starts the test again from its beginning in that
+  // edition; the address shows the language, so that it can be linked to.
+  function switchLanguage(chosen) {
+    if (!LANGUAGES.includes(chosen) || chosen === language) return;
+    language = chosen;
+    page.language = chosen;
+    showLanguage();
+    if (term) term.textarea.setAttribute('aria-label', words().terminalField);
+    window.history.replaceState(null, '', '#' + chosen);
+    statusLine.textContent = '';
+    if (page.state === 'running') {
+      nextView = readerSwitch.checked ? 'reader' : 'screen';
+      requestBreak();
+    } else if (page.state === 'ended' || page.state === 'failed') {
+      startRun();
+    }
+  }
+  for (const button of document.querySelectorAll('#languages button')) {
+    button.addEventListener('click', () => switchLanguage(button.dataset.language));
+  }
+  window.addEventListener('hashchange', () => switchLanguage(languageOfAddress()));
+
   readerOfferButton.addEventListener('click', () => {
     if (readerSwitch.checked) return;
     readerSwitch.checked = true;
@@ -498,9 +614,9 @@
   copyButton.addEventListener('click', async () => {
     try {
       await copyText(page.resultText);
-      statusLine.textContent = 'Результат скопирован в буфер обмена.';
+      statusLine.textContent = words().copied;
     } catch (error) {
-      statusLine.textContent = 'Не удалось скопировать результат: браузер не дал доступа к буферу обмена.';
+      statusLine.textContent = words().notCopied;
     }
   });
 
@@ -539,7 +655,7 @@
   term.open(terminalElement);
   prefillWidths();
   calibrate();
-  term.textarea.setAttribute('aria-label', 'Ответ на вопрос теста');
+  term.textarea.setAttribute('aria-label', words().terminalField);
   // The widget draws its cursor only once it has had the focus or a key;
   // on a touch screen it has neither, so it is told the cursor is in use
   // (switching to the main screen it already shows changes nothing else).
@@ -604,7 +720,7 @@
     },
     (error) => {
       page.state = 'failed';
-      statusLine.textContent = 'Программа не загрузилась: ' + error;
+      statusLine.textContent = words().notLoaded + error;
     },
   );
 })();

@@ -264,10 +264,12 @@ class ChromiumPage extends PageBase {
     await this.client.Page.addScriptToEvaluateOnNewDocument({ source });
   }
 
-  async open(path) {
+  // Opens the file, with a fragment ("#en") if given; returns the file's
+  // URL without it, as the page's own request names it.
+  async open(path, fragment = '') {
     const url = pathToFileURL(path).href;
     const loaded = this.client.Page.loadEventFired();
-    await this.client.Page.navigate({ url });
+    await this.client.Page.navigate({ url: url + fragment });
     await withTimeout(loaded, 10000, `loading ${url}`);
     return url;
   }
@@ -506,9 +508,9 @@ class FirefoxPage extends PageBase {
     await this.send('script.addPreloadScript', { functionDeclaration: `() => { ${source} }`, contexts: [this.context] });
   }
 
-  async open(path) {
+  async open(path, fragment = '') {
     const url = pathToFileURL(path).href;
-    await this.send('browsingContext.navigate', { context: this.context, url, wait: 'complete' }, 10000);
+    await this.send('browsingContext.navigate', { context: this.context, url: url + fragment, wait: 'complete' }, 10000);
     return url;
   }
 

@@ -30,8 +30,8 @@ const BACKSPACE = '\x7f';
 const ESC = '\x1b';
 const TAB = '\t';
 
-function expectedScreens(steps) {
-  const args = ['screens', ...steps.map((s) => (s.restart ? '@restart' : stepBytes(s)))];
+function expectedScreens(steps, language = 'ru') {
+  const args = [`--lang=${language}`, 'screens', ...steps.map((s) => (s.restart ? '@restart' : stepBytes(s)))];
   return JSON.parse(execFileSync(helperPath, args, { encoding: 'utf8' }));
 }
 
@@ -130,12 +130,20 @@ async function perform(page, step) {
 
 const keys = (text) => ({ keys: text });
 
+// The languages the visitor's browser prefers, in order; the page starts
+// in the first of its two editions among them. Unless a case says
+// otherwise the visitor prefers Russian.
+const preferLanguages = (tags) =>
+  `Object.defineProperty(navigator, 'languages', { get: () => ${JSON.stringify(tags)} });` +
+  `Object.defineProperty(navigator, 'language', { get: () => ${JSON.stringify(tags[0])} });`;
+
 async function withPage(browser, options, run) {
   const page = await browser.newPage();
   try {
     if (options.viewport) await page.setViewport(options.viewport);
+    await page.addInitScript(preferLanguages(options.languages || ['ru-RU', 'ru']));
     if (options.beforeOpen) await options.beforeOpen(page);
-    const url = await page.open(pagePath);
+    const url = await page.open(pagePath, options.fragment || '');
     // The text is fitted again once the fonts are loaded: a click aimed
     // before that could miss.
     await page.evaluate('document.fonts.ready.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))))');
@@ -249,7 +257,50 @@ const LAYOUT_FAULTS = `(() => {
   return faults;
 })()`;
 
+const PAGE_LANGUAGE =
+  "({lang: document.documentElement.lang, title: document.title, pressed: Array.from(document.querySelectorAll('#languages button[aria-pressed=true]'), (b) => b.id), hash: location.hash, restart: document.getElementById('restart').textContent})";
+
+async function languageBecomes(page, wanted, what) {
+  await page.waitFor(PAGE_LANGUAGE, (shown) => shown.lang === wanted.lang && shown.pressed.join() === `language-${wanted.lang}`, 5000, what);
+  const shown = await page.evaluate(PAGE_LANGUAGE);
+  for (const [key, value] of Object.entries(wanted)) {
+    if (shown[key] !== value) throw new Error(`${what}: ${key} is ${JSON.stringify(shown[key])}, not ${JSON.stringify(value)}`);
+  }
+}
+
 const cases = {
+  async 'the English edition: the browser\'s preference, #en and #ru in the address, the switch between them'(browser) {
+    const english = expectedScreens([keys(ENTER)], 'en');
+    const russian = expectedScreens([keys(ENTER)], 'ru');
+    // A browser that prefers German, then English, then Russian: English.
+    await withPage(browser, { name: 'English by preference', languages: ['de-DE', 'en-GB', 'ru'] }, async (page) => {
+      await screenBecomes(page, english[0], 'English first screen');
+      await languageBecomes(page, { lang: 'en', title: 'Psychotype', hash: '' }, 'English by preference');
+      await perform(page, keys(ENTER));
+      await screenBecomes(page, english[1], 'English question 1');
+      // The switch starts the test again in Russian and names it in the address.
+      await page.click('#language-ru');
+      await screenBecomes(page, russian[0], 'after «Русский»');
+      await languageBecomes(page, { lang: 'ru', title: 'Психотип', hash: '#ru', restart: 'Пройти тест снова' }, 'after «Русский»');
+      await page.click('#language-en');
+      await screenBecomes(page, english[0], 'after «English»');
+      await languageBecomes(page, { lang: 'en', hash: '#en', restart: 'Take the test again' }, 'after «English»');
+    });
+    // Neither language preferred: Russian; "#en" in the address wins over it.
+    await withPage(browser, { name: 'neither preferred', languages: ['de-DE', 'fr'] }, async (page) => {
+      await screenBecomes(page, russian[0], 'Russian when neither is preferred');
+      await languageBecomes(page, { lang: 'ru' }, 'neither preferred');
+    });
+    await withPage(browser, { name: '#en', fragment: '#en' }, async (page) => {
+      await screenBecomes(page, english[0], 'English from #en');
+      await languageBecomes(page, { lang: 'en', hash: '#en' }, '#en');
+    });
+    await withPage(browser, { name: '#ru', fragment: '#ru', languages: ['en-US'] }, async (page) => {
+      await screenBecomes(page, russian[0], 'Russian from #ru');
+      await languageBecomes(page, { lang: 'ru', hash: '#ru' }, '#ru');
+    });
+  },
+
   async 'a complete pass, both halves of the result page, "y", and taking the test again'(browser) {
     await runScreens(browser, 'complete pass', [...COMPLETE_PASS, { restart: true }, keys(KEY_HELP)], {
       async afterStep(page, step, expected) {

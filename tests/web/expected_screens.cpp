@@ -8,6 +8,8 @@
 //       holding byte 0x1C is the break key
 //   web_expected_screens lines ANSWER...   the reading view's lines for the
 //       answers: the line console's transcript with every answer echoed
+//   web_expected_screens --lang=en screens|lines ...   the same in another
+//       edition than the Russian one
 //
 // The keys go through the same byte seam, key decoder and renderer as in
 // the browser, each step arriving a second after the one before, so a lone
@@ -24,6 +26,7 @@
 
 #include "console/break_request.hpp"
 #include "console/line_console.hpp"
+#include "content/editions.hpp"
 #include "dialog/result_text.hpp"
 #include "dialog/run_to_end.hpp"
 #include "scripted_terminal.hpp"
@@ -87,7 +90,8 @@ std::string toJson(const Snapshot& s) {
 // terminal model shows of the bytes.
 class ScreenScript {
   public:
-    explicit ScreenScript(std::deque<std::string> steps) : steps_(std::move(steps)) {}
+    ScreenScript(const Edition& edition, std::deque<std::string> steps)
+        : edition_(edition), steps_(std::move(steps)) {}
 
     std::vector<Snapshot> run() {
         for (;;) {
@@ -125,7 +129,7 @@ class ScreenScript {
             script(steps_.front());
             steps_.pop_front();
         });
-        dialog::runOnTerminal(*terminal_, {}, state_);
+        dialog::runOnTerminal(*terminal_, {}, edition_, state_);
         return abandoned;
     }
 
@@ -150,10 +154,11 @@ class ScreenScript {
         }
         s.cursor = console::Cursor{shown.cursor().row, shown.cursor().column};
         if (state_.shownPsychotype)
-            s.resultText = utf8(dialog::resultText(*state_.shownPsychotype));
+            s.resultText = utf8(dialog::resultText(edition_, *state_.shownPsychotype));
         snapshots_.push_back(std::move(s));
     }
 
+    const Edition& edition_;
     std::deque<std::string> steps_;
     std::vector<Snapshot> snapshots_;
     std::optional<testing::ScriptedTerminal> terminal_;
@@ -184,23 +189,36 @@ class ScriptedLines final : public console::LineStream {
     std::string out_;
 };
 
-std::vector<std::string> readingViewLines(std::deque<std::string> answers) {
+std::vector<std::string> readingViewLines(const Edition& edition, std::deque<std::string> answers) {
     console::resetBreakRequest();
     ScriptedLines stream(std::move(answers));
     console::LineConsoleOptions options;
     options.echoAnswers = true;
     console::LineConsole console(stream, options);
-    dialog::runToEnd(console);
+    dialog::runToEnd(console, edition);
     return stream.lines();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Edition* edition = &russianEdition();
+    constexpr std::string_view kLanguageOption = "--lang=";
+    if (argc > 1 && std::string_view(argv[1]).starts_with(kLanguageOption)) {
+        const auto language =
+            languageNamed(std::string_view(argv[1]).substr(kLanguageOption.size()));
+        if (!language) {
+            std::cerr << "web_expected_screens: unknown language " << argv[1] << "\n";
+            return 2;
+        }
+        edition = &editionOf(*language);
+        --argc;
+        ++argv;
+    }
     const std::string_view mode = argc > 1 ? argv[1] : "";
     std::deque<std::string> steps(argv + std::min(argc, 2), argv + argc);
     if (mode == "screens") {
-        const std::vector<Snapshot> snapshots = ScreenScript(std::move(steps)).run();
+        const std::vector<Snapshot> snapshots = ScreenScript(*edition, std::move(steps)).run();
         std::cout << "[";
         for (std::size_t i = 0; i < snapshots.size(); ++i) {
             std::cout << (i ? ",\n" : "") << toJson(snapshots[i]);
@@ -209,9 +227,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode == "lines") {
-        std::cout << jsonLines(readingViewLines(std::move(steps))) << "\n";
+        std::cout << jsonLines(readingViewLines(*edition, std::move(steps))) << "\n";
         return 0;
     }
-    std::cerr << "usage: web_expected_screens screens STEP... | lines ANSWER...\n";
+    std::cerr << "usage: web_expected_screens [--lang=ru|en] screens STEP... | lines ANSWER...\n";
     return 2;
 }
