@@ -45,6 +45,29 @@ function wasmAsText(bytes) {
 }
 const wasm = readFileSync(programPath.replace(/\.js$/, '.wasm'));
 
+// The page's own scripts go without their comments: those are for the
+// reader of the source, and the page is smaller and parsed sooner without
+// them. A comment that held a line end leaves one, so that no statement
+// runs on into the next. Debian's acorn (emcc's optimizer needs it too)
+// finds them.
+const { parse } = await import('/usr/share/nodejs/acorn/dist/acorn.mjs');
+function withoutComments(text) {
+  const comments = [];
+  parse(text, {
+    ecmaVersion: 'latest',
+    sourceType: 'script',
+    onComment: (block, body, start, end) => comments.push({ start, end }),
+  });
+  let stripped = '';
+  let at = 0;
+  for (const { start, end } of comments) {
+    stripped += text.slice(at, start) + (/[\n\r\u2028\u2029]/.test(text.slice(start, end)) ? '\n' : ' ');
+    at = end;
+  }
+  return stripped + text.slice(at);
+}
+const ownScript = (name) => checkInlinable(name, withoutComments(read(join(here, name))), 'script');
+
 const style = [
   checkInlinable('xterm.css', read(join(xterm, 'css', 'xterm.css')), 'style'),
   checkInlinable('page.css', read(join(here, 'page.css')), 'style'),
@@ -55,10 +78,10 @@ const style = [
 const wasmText = checkInlinable('the wasm text', wasmAsText(wasm), 'script');
 
 const script = [
-  checkInlinable('start-wasm.js', read(join(here, 'start-wasm.js')), 'script'),
+  ownScript('start-wasm.js'),
   checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
   checkInlinable(programPath, read(programPath), 'script'),
-  checkInlinable('shell.js', read(join(here, 'shell.js')), 'script'),
+  ownScript('shell.js'),
 ]
   .join('\n;\n')
   // Source map comments would make a browser's tools ask for files.
