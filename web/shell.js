@@ -352,24 +352,43 @@
   // changed window do.
 
   // The widget's cell for a font size, as it measures it (a character's
-  // advance and the font's line box, rounded to device pixels), from the
-  // font's metrics: no layout is needed to find the size that fits.
+  // advance, and the font's line box: its ascent and descent, each of which
+  // the browser rounds to whole pixels, together rounded up to device
+  // pixels), from the font's metrics: no layout is needed to find the size
+  // that fits. The ascent and descent are taken at a large size, where the
+  // rounding does not show. A browser that rounds otherwise has them
+  // replaced by the cell the widget really drew (calibrate).
+  const LARGE_FONT = 2048;
   let metrics = (() => {
     const context = document.createElement('canvas').getContext('2d');
     context.font = `100px ${FONT_FAMILY}`;
     const sample = context.measureText('W'.repeat(32));
-    const height = (sample.fontBoundingBoxAscent || 80) + (sample.fontBoundingBoxDescent || 20);
-    return { width: sample.width / 32 / 100, height: height / 100 };
+    context.font = `${LARGE_FONT}px ${FONT_FAMILY}`;
+    const large = context.measureText('W');
+    return {
+      width: sample.width / 32 / 100,
+      ascent: (large.fontBoundingBoxAscent || 0.8 * LARGE_FONT) / LARGE_FONT,
+      descent: (large.fontBoundingBoxDescent || 0.2 * LARGE_FONT) / LARGE_FONT,
+      height: null, // the line box per pixel of font size, once calibrated
+    };
   })();
+
+  function lineBox(fontSize) {
+    if (metrics.height !== null) return metrics.height * fontSize;
+    return Math.round(metrics.ascent * fontSize) + Math.round(metrics.descent * fontSize);
+  }
 
   function screenSize(fontSize) {
     const dpr = window.devicePixelRatio || 1;
-    const cellHeight = Math.ceil(metrics.height * fontSize * dpr - 1e-6) / dpr;
+    const cellHeight = Math.ceil(lineBox(fontSize) * dpr - 1e-6) / dpr;
     return { width: COLUMNS * metrics.width * fontSize, height: ROWS * cellHeight };
   }
 
+  // From an estimate a little above the size the line box allows without
+  // its rounding (which may let a larger size fit), down to one that fits.
   function largestFitting(width, height) {
-    let size = Math.min(LARGEST_FONT, width / (COLUMNS * metrics.width), height / (ROWS * metrics.height));
+    const perPixel = metrics.height ?? metrics.ascent + metrics.descent;
+    let size = Math.min(LARGEST_FONT, width / (COLUMNS * metrics.width), height / (ROWS * perPixel) + 1);
     size = Math.max(SMALLEST_FONT, Math.floor(size * 4) / 4);
     while (size > SMALLEST_FONT) {
       const shown = screenSize(size);
@@ -420,10 +439,13 @@
   // Where the browser's line box differs from the font's metrics (a
   // rounding of its own), the cell the widget really drew corrects them,
   // on the large side, and the text is fitted again if that changes it.
+  // Where they agree, nothing is measured again.
   function calibrate() {
     const screen = terminalElement.querySelector('.xterm-screen');
     if (!screen || screen.offsetHeight === 0) return;
     const size = term.options.fontSize;
+    const expected = screenSize(size);
+    if (Math.abs(screen.offsetWidth - expected.width) < 1 && Math.abs(screen.offsetHeight - expected.height) < 1) return;
     metrics = { width: screen.offsetWidth / COLUMNS / size, height: screen.offsetHeight / ROWS / size };
     fitFont();
   }
