@@ -1,7 +1,9 @@
 // Puts the page together as one self-contained file: the template with the
-// widget's styles and the page's own, and one inline script made of the
-// widget, the program's wasm as a text, the program's glue and the page's
-// glue. The Content-Security-Policy allows that one script by its hash.
+// widget's styles and the page's own, the program's wasm as a text in a
+// data block, and one inline script made of the code that starts compiling
+// that wasm, the widget, the program's glue and the page's glue. The
+// Content-Security-Policy allows that one script by its hash (a data block
+// is never run).
 //
 //   node web/build.mjs PROGRAM_JS OUTPUT_HTML   (PROGRAM_JS's .wasm beside it)
 import { createHash } from 'node:crypto';
@@ -32,8 +34,7 @@ function checkInlinable(name, text, element) {
 // The wasm as a string literal that gzip compresses almost as well as the
 // bytes themselves (base64 would cost a fifth more): a printable ASCII byte
 // stands for itself, every other byte b (and '"', '\\', '<') for the
-// character U+0100 + b. The page turns it back into bytes (wasmBytes in
-// shell.js).
+// character U+0100 + b. The page turns it back into bytes (start-wasm.js).
 function wasmAsText(bytes) {
   let text = '';
   for (const b of bytes) {
@@ -44,16 +45,43 @@ function wasmAsText(bytes) {
 }
 const wasm = readFileSync(programPath.replace(/\.js$/, '.wasm'));
 
+// The page's own scripts go without their comments: those are for the
+// reader of the source, and the page is smaller and parsed sooner without
+// them. A comment that held a line end leaves one, so that no statement
+// runs on into the next. Debian's acorn (emcc's optimizer needs it too)
+// finds them.
+const { parse } = await import('/usr/share/nodejs/acorn/dist/acorn.mjs');
+function withoutComments(text) {
+  const comments = [];
+  parse(text, {
+    ecmaVersion: 'latest',
+    sourceType: 'script',
+    onComment: (block, body, start, end) => comments.push({ start, end }),
+  });
+  let stripped = '';
+  let at = 0;
+  for (const { start, end } of comments) {
+    stripped += text.slice(at, start) + (/[\n\r\u2028\u2029]/.test(text.slice(start, end)) ? '\n' : ' ');
+    at = end;
+  }
+  return stripped + text.slice(at);
+}
+const ownScript = (name) => checkInlinable(name, withoutComments(read(join(here, name))), 'script');
+
 const style = [
   checkInlinable('xterm.css', read(join(xterm, 'css', 'xterm.css')), 'style'),
   checkInlinable('page.css', read(join(here, 'page.css')), 'style'),
 ].join('\n');
 
+// The data block comes before the script, so that the wasm's compiling
+// starts before the widget's code is even run.
+const wasmText = checkInlinable('the wasm text', wasmAsText(wasm), 'script');
+
 const script = [
+  ownScript('start-wasm.js'),
   checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
-  `const PSYCHOTYPE_WASM = "${wasmAsText(wasm)}";`,
   checkInlinable(programPath, read(programPath), 'script'),
-  checkInlinable('shell.js', read(join(here, 'shell.js')), 'script'),
+  ownScript('shell.js'),
 ]
   .join('\n;\n')
   // Source map comments would make a browser's tools ask for files.
@@ -78,7 +106,10 @@ const csp = [
 const template = read(join(here, 'page.html'));
 const parts = template.split('@SCRIPT@');
 if (parts.length !== 2) throw new Error('page.html must hold @SCRIPT@ once');
-const head = parts[0].replace('@CSP@', csp).replace('@STYLE@', () => style);
+const head = parts[0]
+  .replace('@CSP@', csp)
+  .replace('@STYLE@', () => style)
+  .replace('@WASM@', () => wasmText);
 if (!parts[0].endsWith('<script>\n') || !parts[1].startsWith('\n</script>')) {
   throw new Error('page.html must hold @SCRIPT@ on a line of its own inside <script>');
 }

@@ -698,23 +698,29 @@
   };
   page.cursor = () => ({ x: term.buffer.active.cursorX, y: term.buffer.active.cursorY });
 
-  // The program's wasm, from the text the page's build made of it.
-  function wasmBytes(text) {
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; i++) {
-      const code = text.charCodeAt(i);
-      bytes[i] = code < 0x100 ? code : code - 0x100;
-    }
-    return bytes;
+  // The program, from the wasm that start-wasm.js began compiling before
+  // the widget was set up; the module's promise settles once the program
+  // is ready to run.
+  function loadProgram(compiled) {
+    return new Promise((resolve, reject) => {
+      const created = createPsychotypeModule({
+        psychotypeHost: host,
+        instantiateWasm(imports, receiveInstance) {
+          try {
+            const instance = new WebAssembly.Instance(compiled, imports);
+            receiveInstance(instance, compiled);
+            return instance.exports;
+          } catch (error) {
+            reject(error);
+            throw error;
+          }
+        },
+      });
+      created.ready.then(resolve, reject);
+    });
   }
 
-  // The module's promise settles once the program is ready to run.
-  let loading;
-  try {
-    loading = createPsychotypeModule({ psychotypeHost: host, wasmBinary: wasmBytes(PSYCHOTYPE_WASM) }).ready;
-  } catch (error) {
-    loading = Promise.reject(error);
-  }
+  const loading = psychotypeWasm.then(loadProgram);
   loading.then(
     (instance) => {
       module = instance;
