@@ -32,6 +32,7 @@
       internalError: 'Внутренняя ошибка программы: ',
       notLoaded: 'Программа не загрузилась: ',
       otherView: 'Тест начнётся сначала в другом виде. Переключить?',
+      otherLanguage: 'Тест начнётся сначала на другом языке. Переключить?',
     },
     en: {
       title: 'Psychotype',
@@ -53,6 +54,7 @@
       internalError: 'Internal error in the program: ',
       notLoaded: 'The program did not load: ',
       otherView: 'The test will start again in the other view. Switch?',
+      otherLanguage: 'The test will start again in the other language. Switch?',
     },
   };
   const LANGUAGES = Object.keys(WORDS);
@@ -591,6 +593,12 @@
   // edition; the address shows the language, so that it can be linked to.
   function switchLanguage(chosen) {
     if (!LANGUAGES.includes(chosen) || chosen === language) return;
+    // Mid-test the answers so far would be lost: ask first, in the words of
+    // the language the visitor is reading now.
+    if (page.state === 'running' && !window.confirm(words().otherLanguage)) {
+      window.history.replaceState(null, '', '#' + language);
+      return;
+    }
     language = chosen;
     page.language = chosen;
     showLanguage();

@@ -278,9 +278,14 @@ const cases = {
       await languageBecomes(page, { lang: 'en', title: 'Psychotype', hash: '' }, 'English by preference');
       await perform(page, keys(ENTER));
       await screenBecomes(page, english[1], 'English question 1');
-      // The switch starts the test again in Russian and names it in the address.
+      // Mid-test the switch asks first (in the language shown), then starts
+      // the test again in Russian and names it in the address.
       await page.click('#language-ru');
       await screenBecomes(page, russian[0], 'after «Русский»');
+      const asked = JSON.stringify(page.dialogs);
+      if (asked !== JSON.stringify(['The test will start again in the other language. Switch?'])) {
+        throw new Error(`switching the language mid-test asked ${asked}`);
+      }
       await languageBecomes(page, { lang: 'ru', title: 'Психотип', hash: '#ru', restart: 'Пройти тест снова' }, 'after «Русский»');
       await page.click('#language-en');
       await screenBecomes(page, english[0], 'after «English»');
