@@ -31,10 +31,18 @@ const describeFrames = (values) => {
   return `median ${median(values)} frame${median(values) === 1 ? '' : 's'} (${spread}; n=${values.length})`;
 };
 
+// The page in its Russian edition, whatever the browser's own language:
+// the keys below answer its texts, and the terminal runs the same edition.
+async function russianPage(browser) {
+  const page = await browser.newPage();
+  await page.addInitScript("Object.defineProperty(navigator, 'languages', { get: () => ['ru'] });");
+  return page;
+}
+
 async function firstScreenTimes(browser) {
   const times = [];
   for (let i = 0; i < LOADS; i++) {
-    const page = await browser.newPage();
+    const page = await russianPage(browser);
     await page.open(pagePath);
     times.push(await page.waitFor('psychotypePage.firstScreenAt', (t) => t > 0, 5000, 'the first screen'));
     await page.close();
@@ -73,7 +81,7 @@ async function pressAndWatch(page, key, kind, awaited) {
 }
 
 async function keyFrames(browser) {
-  const page = await browser.newPage();
+  const page = await russianPage(browser);
   await page.open(pagePath);
   await page.waitFor('psychotypePage.firstScreenAt', (t) => t > 0, 5000, 'the first screen');
   await page.evaluate(WATCH);
@@ -94,7 +102,7 @@ async function keyFrames(browser) {
 const COMPLETE_PASS = ['h\r', '\r', '2\r', '3\r', '6\r', '8\r', '\r', 'y\r'];
 
 async function completePassBytes(browser) {
-  const page = await browser.newPage();
+  const page = await russianPage(browser);
   await page.addInitScript('window.psychotypeRecordOutput = true;');
   await page.open(pagePath);
   await page.waitFor('psychotypePage.firstScreenAt', (t) => t > 0, 5000, 'the first screen');
