@@ -1,6 +1,5 @@
 #include "dialog/dialog.hpp"
 
-#include "content/editions.hpp"
 #include "dialog/opening_steps.hpp"
 #include "dialog/questionnaire.hpp"
 #include "dialog/result_page.hpp"
@@ -54,14 +53,6 @@ void runDialog(console::Console& console, const Edition& edition, DialogState& s
 void runDialog(console::Console& console, const Edition& edition) {
     DialogState state;
     runDialog(console, edition, state);
-}
-
-void runDialog(console::Console& console, DialogState& state) {
-    runDialog(console, russianEdition(), state);
-}
-
-void runDialog(console::Console& console) {
-    runDialog(console, russianEdition());
 }
 
 }  // namespace psychotype::dialog

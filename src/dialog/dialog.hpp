@@ -17,8 +17,4 @@ void runDialog(console::Console& console, const Edition& edition, DialogState& s
 // The same on a fresh state.
 void runDialog(console::Console& console, const Edition& edition);
 
-// The Russian edition, on the given or a fresh state.
-void runDialog(console::Console& console, DialogState& state);
-void runDialog(console::Console& console);
-
 }  // namespace psychotype::dialog

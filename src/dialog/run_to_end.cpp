@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "console/screen_console.hpp"
-#include "content/editions.hpp"
 #include "dialog/dialog.hpp"
 
 namespace psychotype::dialog {
@@ -22,15 +21,6 @@ void runToEnd(console::Console& console, const Edition& edition) {
     runToEnd(console, edition, state);
 }
 
-void runToEnd(console::Console& console, DialogState& state) {
-    runToEnd(console, russianEdition(), state);
-}
-
-void runToEnd(console::Console& console) {
-    DialogState state;
-    runToEnd(console, state);
-}
-
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
                    const Edition& edition, DialogState& state) {
     const console::TooSmallNotices notices{edition.notices.tooSmall, edition.notices.tooSmallShort};
@@ -43,15 +33,6 @@ void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding codi
                    const Edition& edition) {
     DialogState state;
     runOnTerminal(terminal, std::move(coding), edition, state);
-}
-
-void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   DialogState& state) {
-    runOnTerminal(terminal, std::move(coding), russianEdition(), state);
-}
-
-void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding) {
-    runOnTerminal(terminal, std::move(coding), russianEdition());
 }
 
 }  // namespace psychotype::dialog

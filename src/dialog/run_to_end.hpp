@@ -14,9 +14,6 @@ namespace psychotype::dialog {
 
 void runToEnd(console::Console& console, const Edition& edition, DialogState& state);
 void runToEnd(console::Console& console, const Edition& edition);
-// The Russian edition, on the given or a fresh state.
-void runToEnd(console::Console& console, DialogState& state);
-void runToEnd(console::Console& console);
 
 // The drawn dialog on a byte terminal, the one call of a byte front end:
 // the screen console over a TerminalDriver, run to its end, with the
@@ -26,9 +23,5 @@ void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding codi
                    const Edition& edition, DialogState& state);
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
                    const Edition& edition);
-// The Russian edition, on the given or a fresh state.
-void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   DialogState& state);
-void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding = {});
 
 }  // namespace psychotype::dialog

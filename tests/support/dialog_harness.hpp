@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console_harness.hpp"
+#include "content/editions.hpp"
 #include "dialog/dialog.hpp"
 #include "dialog/lookup.hpp"
 #include "dialog/navigation.hpp"
@@ -33,7 +34,7 @@ struct DialogDriver {
     bool run(std::initializer_list<std::string_view> answers = {}) {
         h.keys.answer(answers);
         try {
-            dialog::runDialog(h.console, state);
+            dialog::runDialog(h.console, russianEdition(), state);
             return true;
         } catch (const console::ProgramEnd&) {
             return false;
