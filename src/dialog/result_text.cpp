@@ -1,31 +1,16 @@
 #include "dialog/result_text.hpp"
 
-#include "content/editions.hpp"
-
 namespace psychotype::dialog {
 
-namespace {
-
-void appendLine(std::string& out, Text line) {
-    out.append(line);
-    out.push_back('\n');
-}
-
-}  // namespace
-
-std::string resultText(const Edition& edition, const Psychotype& psychotype) {
-    std::string out;
-    appendLine(out, psychotype.headerLine);
-    appendLine(out, edition.results.leadIn);
-    appendLine(out, psychotype.formulaLine);
-    for (Text line : psychotype.portrait.firstHalf) appendLine(out, line);
-    for (Text line : psychotype.portrait.secondHalf) appendLine(out, line);
-    appendLine(out, psychotype.portrait.lastLine);
-    return out;
-}
-
-std::string resultText(const Psychotype& psychotype) {
-    return resultText(russianEdition(), psychotype);
+std::vector<Text> resultPageLines(const Edition& edition, const Psychotype& psychotype) {
+    const ResultTexts& frame = edition.results;
+    std::vector<Text> lines = {frame.bannerLine, frame.starsLine, psychotype.headerLine,
+                               frame.starsLine,  frame.leadIn,    psychotype.formulaLine};
+    const Portrait& portrait = psychotype.portrait;
+    lines.insert(lines.end(), portrait.firstHalf.begin(), portrait.firstHalf.end());
+    lines.insert(lines.end(), portrait.secondHalf.begin(), portrait.secondHalf.end());
+    lines.push_back(portrait.lastLine);
+    return lines;
 }
 
 }  // namespace psychotype::dialog

@@ -1,20 +1,19 @@
 #pragma once
-// A result page as plain text, for keeping it: what a front end copies
-// when the user asks for the whole result, including the rows that have
-// scrolled off the screen.
+// A result page as plain lines, for keeping it: what a front end copies or
+// prints when the user asks for the whole result, including the rows that
+// have scrolled off the screen.
 
-#include <string>
+#include <vector>
 
 #include "content/edition.hpp"
 
 namespace psychotype::dialog {
 
-// The header line, the edition's lead-in, the formula line and the eight
-// points as the page prints them, point 8's last line without the closing
-// words of the final prompt; one line each, every line ended by '\n'. Code
-// page 866, like the page.
-std::string resultText(const Edition& edition, const Psychotype& psychotype);
-// The same for a row of the Russian edition.
-std::string resultText(const Psychotype& psychotype);
+// Every line the result page prints, both halves, in the order it prints
+// them: the banner and star rows, the header line, the edition's lead-in,
+// the formula line and the eight points, point 8's last line without the
+// closing words of the final prompt. The prompts are left out. Code page
+// 866, like the page.
+std::vector<Text> resultPageLines(const Edition& edition, const Psychotype& psychotype);
 
 }  // namespace psychotype::dialog

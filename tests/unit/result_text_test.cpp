@@ -1,6 +1,6 @@
-// The result as plain text for copying: for every psychotype, exactly the
-// lines the page prints from its header line on, with point 8's last line
-// as the final prompt shows it, without its closing words.
+// The result as plain lines for copying and printing: for every
+// psychotype, exactly the lines the page prints, both halves, with point
+// 8's last line as the final prompt shows it, without its closing words.
 
 #include <gtest/gtest.h>
 
@@ -59,25 +59,20 @@ std::string withoutClosingWords(std::string prompt) {
     return prompt.substr(0, prompt.find_last_not_of(' ') + 1);
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\n";
-    return text;
-}
-
 class ResultText : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(ResultText, IsThePrintedPageFromTheHeaderLineOn) {
+TEST_P(ResultText, IsEveryLineThePagePrints) {
     const psychotype::Edition& russian = psychotype::russianEdition();
     const Psychotype& type = russian.psychotypes[GetParam()];
     TranscriptConsole console(answersFor(type.code));
     EXPECT_THROW(psychotype::dialog::runDialog(console, russian), psychotype::console::ProgramEnd);
 
-    // Printed: banner, stars, header, stars, then the lines to keep.
-    std::vector<std::string> kept(console.printed.begin() + 2, console.printed.end());
-    kept.erase(kept.begin() + 1);
-    kept.push_back(withoutClosingWords(console.lastPrompt));
-    EXPECT_EQ(psychotype::dialog::resultText(russian, type), joined(kept));
+    // Every printed line since the page cleared the screen, then point 8's
+    // last line from the final prompt.
+    std::vector<std::string> page = console.printed;
+    page.push_back(withoutClosingWords(console.lastPrompt));
+    const std::vector<Text> lines = psychotype::dialog::resultPageLines(russian, type);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), page);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPsychotype, ResultText,

@@ -27,7 +27,6 @@
 #include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "content/editions.hpp"
-#include "dialog/result_text.hpp"
 #include "dialog/run_to_end.hpp"
 #include "scripted_terminal.hpp"
 #include "text/cell_encoding.hpp"
@@ -39,12 +38,6 @@ using namespace psychotype;
 
 constexpr std::string_view kRestart = "@restart";
 constexpr char kBreakKey = '\x1c';
-
-std::string utf8(std::string_view cp866) {
-    std::string out;
-    for (char byte : cp866) out += utf8CellEncoding()[static_cast<std::uint8_t>(byte)];
-    return out;
-}
 
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
@@ -74,14 +67,12 @@ struct Snapshot {
     std::vector<std::string> rows;
     console::Cursor cursor;
     bool ended;
-    std::string resultText;
 };
 
 std::string toJson(const Snapshot& s) {
     std::ostringstream out;
     out << "{\"rows\":" << jsonLines(s.rows) << ",\"cursor\":{\"x\":" << s.cursor.column - 1
-        << ",\"y\":" << s.cursor.row - 1 << "},\"ended\":" << (s.ended ? "true" : "false")
-        << ",\"resultText\":" << jsonString(s.resultText) << "}";
+        << ",\"y\":" << s.cursor.row - 1 << "},\"ended\":" << (s.ended ? "true" : "false") << "}";
     return out.str();
 }
 
@@ -145,7 +136,7 @@ class ScreenScript {
 
     void takeSnapshot(bool ended) {
         const testing::TerminalModel& shown = terminal_->model();
-        Snapshot s{{}, {}, ended, {}};
+        Snapshot s{{}, {}, ended};
         for (int row = 1; row <= console::kRows; ++row) {
             std::string text;
             for (char32_t c : shown.row(row)) appendUtf8(text, c);
@@ -153,8 +144,6 @@ class ScreenScript {
             s.rows.push_back(text);
         }
         s.cursor = console::Cursor{shown.cursor().row, shown.cursor().column};
-        if (state_.shownPsychotype)
-            s.resultText = utf8(dialog::resultText(edition_, *state_.shownPsychotype));
         snapshots_.push_back(std::move(s));
     }
 

@@ -12,6 +12,7 @@
 #include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "content/editions.hpp"
+#include "dialog/result_text.hpp"
 #include "dialog/run_to_end.hpp"
 #include "frontends/web/browser_host.hpp"
 #include "text/cell_encoding.hpp"
@@ -34,20 +35,6 @@ std::string utf8Lines(const std::vector<psychotype::Text>& lines) {
     return out;
 }
 
-// The lines a result page prints, both halves, in the order it prints
-// them, with the rows that scroll off: everything but its two prompts.
-// Point 8's last line stands without the final prompt's closing words.
-std::vector<psychotype::Text> resultPageLines(const psychotype::Edition& edition,
-                                              const Psychotype& shown) {
-    const psychotype::ResultTexts& frame = edition.results;
-    std::vector<psychotype::Text> lines = {frame.bannerLine, frame.starsLine, shown.headerLine,
-                                           frame.starsLine,  frame.leadIn,    shown.formulaLine};
-    lines.insert(lines.end(), shown.portrait.firstHalf.begin(), shown.portrait.firstHalf.end());
-    lines.insert(lines.end(), shown.portrait.secondHalf.begin(), shown.portrait.secondHalf.end());
-    lines.push_back(shown.portrait.lastLine);
-    return lines;
-}
-
 // The edition a short name stands for; Russian for none or an unknown one.
 const psychotype::Edition& editionNamed(const char* language) {
     const auto named = psychotype::languageNamed(language == nullptr ? "" : language);
@@ -62,7 +49,8 @@ class ResultOffer {
     void update() {
         if (state_.shownPsychotype == nullptr || state_.shownPsychotype == offered_) return;
         offered_ = state_.shownPsychotype;
-        psychotype::web::offerResultText(utf8Lines(resultPageLines(edition_, *offered_)));
+        psychotype::web::offerResultText(
+            utf8Lines(psychotype::dialog::resultPageLines(edition_, *offered_)));
     }
 
   private:
