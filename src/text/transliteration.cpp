@@ -1,6 +1,7 @@
 #include "text/transliteration.hpp"
 
 #include <array>
+#include <string_view>
 
 #include "text/ascii_stand_in.hpp"
 #include "text/codepage.hpp"
@@ -53,12 +54,6 @@ constexpr std::array<RussianLetter, 32> kRussianLetters = {{
     {"ia", U'\u00E2', U'\u00C2', 'a'},    // я: â
 }};
 
-// The passport spellings of the capitals: the first letter capitalised.
-constexpr std::array<std::string_view, 32> kPassportCapitals = {
-    "A", "B", "V", "G", "D", "E",  "Zh", "Z",  "I",  "I",    "K",  "L", "M", "N", "O",  "P",
-    "R", "S", "T", "U", "F", "Kh", "Ts", "Ch", "Sh", "Shch", "Ie", "Y", "",  "E", "Iu", "Ia",
-};
-
 // Ё and the letters of code page 866 beyond the Russian alphabet, which
 // only the one-letter standard spells: Ё ë, Є ê, Ї ï, Ў ǔ.
 struct OtherLetter {
@@ -103,13 +98,14 @@ char oneByteOfCell(std::uint8_t cell, const CodesetByte& codesetByte) {
 
 }  // namespace
 
-std::optional<std::string_view> passportLatinOf(std::uint8_t cp866Byte) {
+std::optional<std::string> passportLatinOf(std::uint8_t cp866Byte) {
     if (cp866Byte == 0xF0) return "E";  // Ё
     if (cp866Byte == 0xF1) return "e";  // ё
     const auto place = alphabetPlaceOf(cp866Byte);
     if (!place) return std::nullopt;
-    return place->capital ? kPassportCapitals[place->index]
-                          : kRussianLetters[place->index].passport;
+    std::string spelling(kRussianLetters[place->index].passport);
+    if (place->capital && !spelling.empty()) spelling[0] = upperAscii(spelling[0]);
+    return spelling;
 }
 
 std::optional<OneLatinLetter> oneLatinLetterOf(std::uint8_t cp866Byte) {
@@ -136,7 +132,7 @@ CellEncoding latinLineEncoding(const CodesetByte& codesetByte) {
     CellEncoding table = latinCellEncoding(codesetByte);
     for (std::size_t cell = 0; cell < table.size(); ++cell) {
         if (const auto passport = passportLatinOf(static_cast<std::uint8_t>(cell))) {
-            table[cell] = std::string(*passport);
+            table[cell] = *passport;
         }
     }
     return table;

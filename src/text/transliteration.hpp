@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "text/cell_encoding.hpp"
 
@@ -23,7 +23,7 @@ namespace psychotype {
 
 // The passport spelling of a code page 866 Russian letter, capitalised for a
 // capital ("Shch"); the soft sign has none (""). Nothing for other bytes.
-std::optional<std::string_view> passportLatinOf(std::uint8_t cp866Byte);
+std::optional<std::string> passportLatinOf(std::uint8_t cp866Byte);
 
 // The one Latin letter of a code page 866 Cyrillic letter (Russian,
 // Ukrainian and Belarusian) and the ASCII character sent in its place where
