@@ -48,11 +48,11 @@ constexpr std::int64_t kEndingDrainMs = 200;
 // No SA_RESTART: a signal must end a wait.
 BreakSignals::BreakSignals() {
     endingSignalArrived.store(false);
-    handlers_.emplace(std::initializer_list<posix::HandlerSpec>{{SIGINT, onBreakSignal, 0},
-                                                                {SIGTERM, onBreakSignal, 0},
-                                                                {SIGHUP, onBreakSignal, 0},
-                                                                {SIGQUIT, onBreakSignal, 0},
-                                                                {SIGPIPE, onBreakSignal, 0}});
+    handlers_.emplace(std::initializer_list<posix::HandlerSetting>{{SIGINT, onBreakSignal, 0},
+                                                                   {SIGTERM, onBreakSignal, 0},
+                                                                   {SIGHUP, onBreakSignal, 0},
+                                                                   {SIGQUIT, onBreakSignal, 0},
+                                                                   {SIGPIPE, onBreakSignal, 0}});
 }
 
 StandardStreams::~StandardStreams() {

@@ -17,11 +17,11 @@ void setAction(int signal, void (*handler)(int), int flags, struct sigaction* pr
 
 }  // namespace
 
-SignalHandlers::SignalHandlers(std::initializer_list<HandlerSpec> handlers) {
+SignalHandlers::SignalHandlers(std::initializer_list<HandlerSetting> handlers) {
     installed_.reserve(handlers.size());
-    for (const HandlerSpec& spec : handlers) {
-        Installed& entry = installed_.emplace_back(Installed{spec.signal, {}});
-        setAction(spec.signal, spec.handler, spec.flags, &entry.previous);
+    for (const HandlerSetting& wanted : handlers) {
+        Installed& entry = installed_.emplace_back(Installed{wanted.signal, {}});
+        setAction(wanted.signal, wanted.handler, wanted.flags, &entry.previous);
     }
 }
 

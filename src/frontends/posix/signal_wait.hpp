@@ -13,7 +13,7 @@
 
 namespace psychotype::posix {
 
-struct HandlerSpec {
+struct HandlerSetting {
     int signal;
     void (*handler)(int);
     int flags;  // sigaction flags; no SA_RESTART where a signal must end a wait
@@ -22,7 +22,7 @@ struct HandlerSpec {
 // Installs the handlers and puts the previous ones back when destroyed.
 class SignalHandlers {
   public:
-    explicit SignalHandlers(std::initializer_list<HandlerSpec> handlers);
+    explicit SignalHandlers(std::initializer_list<HandlerSetting> handlers);
     ~SignalHandlers();
     SignalHandlers(const SignalHandlers&) = delete;
     SignalHandlers& operator=(const SignalHandlers&) = delete;

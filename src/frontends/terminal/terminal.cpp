@@ -160,7 +160,7 @@ Terminal::Terminal() : output_(kOutput) {
     outputForCrash.store(output_.descriptor());
     console::resetBreakRequest();
     endingSignalArrived.store(false);
-    signals_.emplace(std::initializer_list<posix::HandlerSpec>{
+    signals_.emplace(std::initializer_list<posix::HandlerSetting>{
         {SIGQUIT, onBreakSignal, 0},
         {SIGINT, onBreakSignal, 0},
         {SIGTERM, onBreakSignal, 0},
