@@ -39,7 +39,7 @@
 #include <vector>
 
 #include "console/screen_console.hpp"
-#include "content/editions.hpp"
+#include "content/ru/edition.hpp"
 #include "dialog/dialog.hpp"
 #include "terminal_model.hpp"
 #include "text/cell_encoding.hpp"
@@ -139,7 +139,7 @@ std::vector<Step> modelSteps() {
     RecordingKeys keys;
     psychotype::console::ScreenConsole console(display, keys);
     keys.console = &console;
-    psychotype::dialog::runDialog(console, psychotype::russianEdition());
+    psychotype::dialog::runDialog(console, psychotype::ru::kEdition);
     keys.steps.push_back(Step{console.screen(), false});
     if (keys.steps.size() != kSteps) fail("the pass did not end after its last answer");
     return std::move(keys.steps);

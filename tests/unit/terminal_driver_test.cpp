@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/break_request.hpp"
-#include "content/editions.hpp"
+#include "content/ru/edition.hpp"
 #include "dialog/run_to_end.hpp"
 #include "expected_screens.hpp"
 #include "scripted_terminal.hpp"
@@ -63,7 +63,7 @@ TEST_P(TypedAhead, ScreenAtTheEnd) {
     if (!c.whileStopped.empty()) terminal.stopAndContinue(c.whileStopped);
     if (!c.toTheProgram.empty()) terminal.type(c.toTheProgram);
 
-    dialog::runOnTerminal(terminal, {}, russianEdition());
+    dialog::runOnTerminal(terminal, {}, ru::kEdition);
 
     EXPECT_EQ(terminal.rows(), c.screen);
     EXPECT_EQ(terminal.model().cursor(),
@@ -105,7 +105,7 @@ TEST(StopAndContinue, RestoresBeforeTheStopAndRepaintsAfter) {
     resetBreakRequest();
     ScriptedTerminal terminal;
     terminal.stopAndContinue();
-    dialog::runOnTerminal(terminal, {}, russianEdition());
+    dialog::runOnTerminal(terminal, {}, ru::kEdition);
     EXPECT_EQ(terminal.stops(), 1);
     EXPECT_TRUE(terminal.cursorShownAtStop());
     EXPECT_FALSE(terminal.regionSetAtStop());

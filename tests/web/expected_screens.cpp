@@ -191,7 +191,7 @@ std::vector<std::string> readingViewLines(const Edition& edition, std::deque<std
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Edition* edition = &russianEdition();
+    const Edition* edition = &defaultLanguage().edition;
     constexpr std::string_view kLanguageOption = "--lang=";
     if (argc > 1 && std::string_view(argv[1]).starts_with(kLanguageOption)) {
         const auto language =
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
             std::cerr << "web_expected_screens: unknown language " << argv[1] << "\n";
             return 2;
         }
-        edition = &editionOf(*language);
+        edition = &language->edition;
         --argc;
         ++argv;
     }

@@ -35,10 +35,12 @@ std::string utf8Lines(const std::vector<psychotype::Text>& lines) {
     return out;
 }
 
-// The edition a short name stands for; Russian for none or an unknown one.
+// The edition a short name stands for; the default one for none or an
+// unknown one.
 const psychotype::Edition& editionNamed(const char* language) {
-    const auto named = psychotype::languageNamed(language == nullptr ? "" : language);
-    return named ? psychotype::editionOf(*named) : psychotype::russianEdition();
+    const psychotype::Language* named =
+        psychotype::languageNamed(language == nullptr ? "" : language);
+    return (named != nullptr ? *named : psychotype::defaultLanguage()).edition;
 }
 
 // Offers the shown result to the page each time it changes.
