@@ -45,7 +45,6 @@ class CheckedScriptedTerminal final : public psychotype::testing::ScriptedTermin
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    psychotype::console::resetBreakRequest();
     CheckedScriptedTerminal terminal;
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0xFF) {

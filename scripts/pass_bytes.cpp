@@ -36,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/screen_console.hpp"
@@ -106,7 +107,7 @@ class RecordingKeys final : public psychotype::console::Keyboard {
   public:
     std::optional<Key> waitForKey() override {
         if (answer_ == std::size(kAnswers)) {
-            psychotype::console::requestBreak();
+            ended_ = true;
             return std::nullopt;
         }
         const std::string_view keys = kAnswers[answer_].keys;
@@ -120,6 +121,7 @@ class RecordingKeys final : public psychotype::console::Keyboard {
         return psychotype::console::characterKey(static_cast<std::uint8_t>(c));
     }
     void discardTypeAhead() override {}
+    bool takeBreakRequest() override { return std::exchange(ended_, false); }
 
     const psychotype::console::ScreenConsole* console = nullptr;
     std::vector<Step> steps;
@@ -127,6 +129,7 @@ class RecordingKeys final : public psychotype::console::Keyboard {
   private:
     std::size_t answer_ = 0;
     std::size_t next_ = 0;
+    bool ended_ = false;  // the answers ran out: the end, as on a break
 };
 
 class NoDisplay final : public psychotype::console::Display {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "console/break_request.hpp"
 #include "content/ru/edition.hpp"
 #include "dialog/run_to_end.hpp"
 #include "expected_screens.hpp"
@@ -50,11 +49,7 @@ struct TypedAheadCase {
     friend void PrintTo(const TypedAheadCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TypedAhead : public ::testing::TestWithParam<TypedAheadCase> {
-  protected:
-    void SetUp() override { resetBreakRequest(); }
-    void TearDown() override { resetBreakRequest(); }
-};
+class TypedAhead : public ::testing::TestWithParam<TypedAheadCase> {};
 
 TEST_P(TypedAhead, ScreenAtTheEnd) {
     const TypedAheadCase& c = GetParam();
@@ -102,7 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
 // no scrolling region); once continued, the screen the shell drew over is
 // painted again.
 TEST(StopAndContinue, RestoresBeforeTheStopAndRepaintsAfter) {
-    resetBreakRequest();
     ScriptedTerminal terminal;
     terminal.stopAndContinue();
     dialog::runOnTerminal(terminal, {}, ru::kEdition);
@@ -111,7 +105,6 @@ TEST(StopAndContinue, RestoresBeforeTheStopAndRepaintsAfter) {
     EXPECT_FALSE(terminal.regionSetAtStop());
     EXPECT_EQ(terminal.rows(), screenOf(withRows(kIntroRows, {kIntroPrompt})));
     EXPECT_EQ(terminal.model().fault(), "");
-    resetBreakRequest();
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "content/editions.hpp"
 #include "dialog/run_to_end.hpp"
@@ -104,7 +103,6 @@ class ScreenScript {
     // One run of the dialog, up to its end or to a "@restart" or the end of
     // the steps before it ends (then true: the run was abandoned there).
     bool runOnce() {
-        console::resetBreakRequest();
         state_ = dialog::DialogState{};
         terminal_.emplace();
         bool abandoned = false;
@@ -159,6 +157,7 @@ class ScriptedLines final : public console::LineStream {
     explicit ScriptedLines(std::deque<std::string> answers) : answers_(std::move(answers)) {}
     void write(std::string_view bytes) override { out_ += bytes; }
     void flush() override {}
+    bool takeBreakRequest() override { return false; }
     std::optional<std::string> readLine() override {
         if (answers_.empty()) return std::nullopt;
         std::string line = answers_.front();
@@ -179,7 +178,6 @@ class ScriptedLines final : public console::LineStream {
 };
 
 std::vector<std::string> readingViewLines(const Edition& edition, std::deque<std::string> answers) {
-    console::resetBreakRequest();
     ScriptedLines stream(std::move(answers));
     console::LineConsoleOptions options;
     options.echoAnswers = true;

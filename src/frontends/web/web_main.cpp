@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "content/editions.hpp"
 #include "dialog/result_text.hpp"
@@ -67,7 +66,6 @@ extern "C" {
 
 // The test on the terminal widget. Returns 0 once the program has ended.
 EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language) {
-    psychotype::console::resetBreakRequest();
     const psychotype::Edition& edition = editionNamed(language);
     DialogState state;
     ResultOffer offer(edition, state);
@@ -79,7 +77,6 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language) {
 // The test as a stream of lines for the reading view: every answer is
 // written after its prompt, so the lines read like the whole session.
 EMSCRIPTEN_KEEPALIVE int psychotype_run_lines(const char* language) {
-    psychotype::console::resetBreakRequest();
     const psychotype::Edition& edition = editionNamed(language);
     DialogState state;
     ResultOffer offer(edition, state);
