@@ -6,6 +6,7 @@
 #include "content/psychotype.hpp"
 #include "content/questions.hpp"
 #include "text/text.hpp"
+#include "text/too_small_notices.hpp"
 
 namespace psychotype {
 
@@ -28,13 +29,6 @@ struct ResultTexts {
     Text bannerLine;  // the page's first row
     Text starsLine;   // the rows above and below the header line
     Text leadIn;      // the row before the formula line
-};
-
-// What the drawn screen shows instead of itself on a terminal too small
-// for it: the notice, and a shorter one for windows narrower than that.
-struct Notices {
-    Text tooSmall;
-    Text tooSmallShort;
 };
 
 // The help (--help) and the messages of the command line.
@@ -66,8 +60,8 @@ struct Edition {
     StatementTable statements;
     ResultTexts results;
     PsychotypeTable psychotypes;
-    Text exitPrompt;  // the exit confirmation; each final prompt ends in the same words
-    Notices notices;
+    Text exitPrompt;          // the exit confirmation; each final prompt ends in the same words
+    TooSmallNotices notices;  // for a terminal too small for the screen
     CommandLineTexts commandLine;
 };
 
