@@ -9,7 +9,8 @@
 # `make install` installs the Release build under PREFIX (inside DESTDIR if
 # given), `make uninstall` removes what it installed, `make package` builds
 # the Debian package build/psychotype_<version>_<arch>.deb.
-# `make web` writes the web page build-web/psychotype.html.
+# `make web` writes the web page build-web/psychotype.html. `make measure`
+# installs what the measurements need and runs every one of them (measure/).
 BUILD        := build
 TEST_BUILD   := build-test
 WEB_BUILD    := build-web
@@ -20,7 +21,7 @@ FUZZ_SMOKE_SECONDS ?= 5
 JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX       ?= /usr/local
 
-.PHONY: all run test check deps lint web fuzz fuzz-build fuzz-smoke clean format install uninstall package
+.PHONY: all run test check deps lint web fuzz fuzz-build fuzz-smoke clean format install uninstall package measure
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -87,6 +88,14 @@ web:
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)/wasm --target psychotype_web -j $(JOBS)
 	scripts/npm-ci-if-needed.sh web
 	node web/build.mjs $(WEB_BUILD)/wasm/src/frontends/web/psychotype_web.js $(WEB_BUILD)/psychotype.html
+
+# Every measurement, one after the other, on today's tree; any that fails
+# fails the target. They print figures and assert nothing about them.
+MEASUREMENTS := plain.sh output.sh pass-bytes.sh web.sh ssh.sh
+measure: deps
+	scripts/install-test-deps.sh --measure
+	$(MAKE) all
+	@set -e; for m in $(MEASUREMENTS); do echo "=== measure/$$m"; measure/$$m; done
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

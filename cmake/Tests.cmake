@@ -49,13 +49,13 @@ add_dependencies(plain_tests psychotype)
 gtest_discover_tests(plain_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30
   PROPERTIES TIMEOUT 60 FIXTURES_REQUIRED test_locales)
 add_test(NAME build_test_locales
-  COMMAND ${CMAKE_SOURCE_DIR}/scripts/build-test-locales.sh ${PSYCHOTYPE_TEST_LOCALES})
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/support/build-test-locales.sh ${PSYCHOTYPE_TEST_LOCALES})
 set_tests_properties(build_test_locales PROPERTIES FIXTURES_SETUP test_locales)
 
 # The layer rule in the sources: the core includes no POSIX header, no file
 # includes a folder above or beside it, nothing includes by a relative path.
 add_test(NAME layers_include_only_downward
-  COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers.sh ${CMAKE_SOURCE_DIR})
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/layers/check-layers.sh ${CMAKE_SOURCE_DIR})
 
 # The test offered over SSH (contrib/ssh) against a private sshd on
 # 127.0.0.1 with a throwaway account: they need root and openssh-server and

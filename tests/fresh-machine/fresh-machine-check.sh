@@ -8,9 +8,9 @@
 # the mirror; takes a long while (everything is downloaded and built).
 # Not part of make test.
 #
-#   sudo scripts/fresh-machine-check.sh [LOG_DIR]   (default build/fresh-machine)
+#   sudo tests/fresh-machine/fresh-machine-check.sh [LOG_DIR]   (default build/fresh-machine)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source_dir=$PWD
 log_dir=$(realpath -m "${1:-build/fresh-machine}")
 [ "$(id -u)" -eq 0 ] || { echo "run as root: it builds and enters a chroot" >&2; exit 1; }

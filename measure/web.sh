@@ -5,7 +5,7 @@
 # complete pass are the same in the browser as on a real terminal (the
 # program in a tmux pane, its writes to the terminal taken by strace).
 #
-#   scripts/measure-web.sh [ENGINE...]   (chromium, firefox; both by default)
+#   measure/web.sh [ENGINE...]   (chromium, firefox; both by default)
 #   (needs what `make web`, `make` and the browser tests need, and tmux and strace)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +20,7 @@ bytes=$(stat -c %s "$page")
 gzipped=$(gzip -9 -c "$page" | wc -c)
 echo "psychotype.html: $bytes bytes ($((bytes / 1024)) KiB), gzip -9: $gzipped bytes ($((gzipped / 1024)) KiB)"
 
-node scripts/measure-web.mjs "$page" "$out/browser.bin" "$@"
+node measure/web.mjs "$page" "$out/browser.bin" "$@"
 
 # The same keys on a real terminal: typed once the intro is shown, all at
 # once (the keys typed ahead are read in order, as in the browser).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures what the program writes to its terminal, write by write, in an
 # 80x25 tmux pane: the bytes from the start to the intro prompt, and the
-# writes of the second half of a result page, whose lines scroll the window.
+# writes that move rows of the window, the second half of a result page last.
 # Needs tmux and strace (sudo apt-get install -y tmux strace) and a built
 # program (make).
 set -euo pipefail
@@ -12,7 +12,7 @@ server="measure-$$"
 trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
 tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 \
-    "strace -e trace=write -e write=1 -s 0 -o $work/trace $binary; touch $work/done; sleep 60"
+    "strace -e trace=write -e signal=none -xx -s 1000000 -o $work/trace $binary; touch $work/done; sleep 60"
 
 wait_for() {  # text on the pane, for at most 10 s
     for _ in $(seq 200); do
@@ -37,18 +37,20 @@ for _ in $(seq 200); do [ -e "$work/done" ] && break; sleep 0.05; done
 python3 - "$work/trace" <<'PY'
 import re, sys
 writes = []
-for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
-    m = re.search(r"write\(1, .*= (\d+)", line)
-    if m:
-        writes.append(bytearray())
-        continue
-    m = re.match(r"\s*\|\s*[0-9a-f]{5}\s+((?:[0-9a-f]{2}\s+)+)", line)
-    if m and writes:
-        writes[-1].extend(bytes.fromhex(m.group(1).replace(" ", "")))
+# Every write to the terminal: to standard output or to the program's own
+# descriptor of the terminal, never standard error.
+for line in open(sys.argv[1], encoding="ascii", errors="replace"):
+    m = re.match(r'write\((\d+), "((?:\\x[0-9a-f]{2})*)"', line)
+    if m and m.group(1) != "2":
+        writes.append(bytes.fromhex(m.group(2).replace("\\x", "")))
 shown = next(i for i, w in enumerate(writes) if w.endswith(b"\x1b[?25h"))
 print(f"start to the intro prompt: {sum(map(len, writes[:shown + 1]))} bytes in {shown + 1} writes")
-scrolls = [w for w in writes if w.startswith(b"\x1b[1;24r")]
-print(f"writes that scroll the window: {len(scrolls)}")
+# The renderer moves rows by deleting them at the top of the window
+# (ESC [ n M), then writes only what is new.
+scrolls = [w for w in writes if re.search(rb"\x1b\[\d*M", w)]
+print(f"writes that move rows of the window: {len(scrolls)}")
 for w in scrolls:
-    print(f"  {len(w)} bytes: {w.decode('utf-8', 'replace')!r}")
+    text = w.decode("utf-8", "replace")
+    print(f"  {len(w)} bytes, {len(text)} characters: {text[:48]!r}...")
+print(f"the second half of the result page: {len(writes[-2])} bytes in one write")
 PY

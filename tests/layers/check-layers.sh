@@ -6,9 +6,9 @@
 #   - a quoted include names a folder the including folder may use (the
 #     table below), never one above or beside it;
 #   - no source, test or tool includes by a relative path ("../").
-# Usage: scripts/check-layers.sh [REPOSITORY]; prints every offending line.
+# Usage: tests/layers/check-layers.sh [REPOSITORY]; prints every offending line.
 set -euo pipefail
-root=${1:-"$(dirname "$0")/.."}
+root=${1:-"$(dirname "$0")/../.."}
 src=$root/src
 
 # The folders each folder may include from, itself included.
@@ -76,7 +76,7 @@ done < <(find "$src" -name '*.cpp' -o -name '*.hpp' | sort)
 while IFS= read -r line; do
     complain "$line: an include by a relative path"
 done < <(grep -rnE '^\s*#\s*include\s*"(\.\./|[^"]*/\.\./)' \
-    --include='*.cpp' --include='*.hpp' "$src" "$root/tests" "$root/fuzz" "$root/scripts" || true)
+    --include='*.cpp' --include='*.hpp' "$src" "$root/tests" "$root/fuzz" "$root/measure" || true)
 
 if [ "$failed" -eq 1 ]; then exit 1; fi
 echo "every folder includes only itself and the folders below it"
