@@ -1,9 +1,11 @@
 # `make` builds build/psychotype, `make run` installs what building needs if
 # it is missing and starts it. `make test` installs whatever the tests need
 # and is missing (scripts/install-test-deps.sh, through sudo when not root)
-# and runs `make check`: the formatting check, the sanitized test tree and
-# every test through ctest, and each fuzz target for a few seconds from its
-# seeds. `make check` does the same without installing anything.
+# and runs `make check`: the formatting check, the sanitized Debug test tree
+# and every test through ctest, the Release test tree (-Werror, as the
+# optimiser warns differently) and its fast tests, and each fuzz target for
+# a few seconds from its seeds. `make check` does the same without
+# installing anything.
 # `make lint` checks the formatting alone. `make fuzz` runs the fuzz targets
 # for longer: `make fuzz FUZZ_SECONDS=600`.
 # `make install` installs the Release build under PREFIX (inside DESTDIR if
@@ -13,6 +15,7 @@
 # installs what the measurements need and runs every one of them (measure/).
 BUILD        := build
 TEST_BUILD   := build-test
+RELEASE_TEST_BUILD := build-release-test
 WEB_BUILD    := build-web
 FUZZ_BUILD   := build-fuzz
 FUZZ_TARGETS := key_decoder_fuzz renderer_fuzz dialog_fuzz
@@ -21,7 +24,7 @@ FUZZ_SMOKE_SECONDS ?= 5
 JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX       ?= /usr/local
 
-.PHONY: all run test check deps lint web fuzz fuzz-build fuzz-smoke clean format install uninstall package measure
+.PHONY: all run test check release-check deps lint web fuzz fuzz-build fuzz-smoke clean format install uninstall package measure
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -44,7 +47,15 @@ check: lint
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPSYCHOTYPE_SANITIZE=ON -DPSYCHOTYPE_TESTS=ON -DPSYCHOTYPE_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) release-check
 	$(MAKE) fuzz-smoke
+
+# Every test built in Release with -Werror; the tests that start no
+# program run there too.
+release-check:
+	cmake -S . -B $(RELEASE_TEST_BUILD) -DCMAKE_BUILD_TYPE=Release -DPSYCHOTYPE_TESTS=ON -DPSYCHOTYPE_WERROR=ON
+	cmake --build $(RELEASE_TEST_BUILD) -j $(JOBS)
+	cd $(RELEASE_TEST_BUILD) && ctest --output-on-failure -j $(JOBS) -L fast
 
 # The fuzz targets need clang and its libFuzzer, and the core built with it.
 fuzz-build:
@@ -101,4 +112,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_TEST_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

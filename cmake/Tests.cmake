@@ -14,7 +14,9 @@ file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp)
 add_executable(unit_tests ${UNIT_TEST_SOURCES})
 target_link_libraries(unit_tests PRIVATE psychotype_core psychotype_test_support GTest::gtest
   GTest::gtest_main)
-gtest_discover_tests(unit_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)
+# Label "fast": the tests that start no program, which make check also runs
+# in the Release build.
+gtest_discover_tests(unit_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30 PROPERTIES LABELS fast)
 
 file(GLOB TERMINAL_TEST_SOURCES CONFIGURE_DEPENDS tests/terminal/*.cpp)
 add_executable(terminal_tests ${TERMINAL_TEST_SOURCES})
@@ -31,7 +33,7 @@ gtest_discover_tests(terminal_tests DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)
 file(GLOB FRONTEND_TEST_SOURCES CONFIGURE_DEPENDS tests/frontends/*.cpp)
 add_executable(frontend_tests ${FRONTEND_TEST_SOURCES})
 target_link_libraries(frontend_tests PRIVATE psychotype_frontends GTest::gtest GTest::gtest_main)
-gtest_discover_tests(frontend_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)
+gtest_discover_tests(frontend_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30 PROPERTIES LABELS fast)
 
 # The real program in plain mode through pipes, compared with transcripts,
 # and runs in a KOI8-R locale built into the build tree (plain mode, and the
