@@ -12,7 +12,8 @@ build=${BUILD:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
 measure=pass_bytes
 # CMake defines the ncurses variant only where libncurses-dev is installed.
-if cmake --build "$build" --target help | grep -q '^\.\.\. pass_bytes_curses$'; then
+targets=$(cmake --build "$build" --target help)
+if grep -qx '\.\.\. pass_bytes_curses' <<<"$targets"; then
     measure=pass_bytes_curses
 fi
 cmake --build "$build" --target psychotype "$measure" -j "$(nproc 2>/dev/null || echo 2)" > /dev/null
