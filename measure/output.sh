@@ -8,15 +8,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=${1:-build/psychotype}
 work=$(mktemp -d)
-server="measure-$$"
-trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+# The tmux server's socket in the work folder, which goes with it.
+server="$work/tmux"
+trap 'tmux -S "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
-tmux -L "$server" -f /dev/null new-session -d -x 80 -y 25 \
+tmux -S "$server" -f /dev/null new-session -d -x 80 -y 25 \
     "strace -e trace=write -e signal=none -xx -s 1000000 -o $work/trace $binary; touch $work/done; sleep 60"
 
 wait_for() {  # text on the pane, for at most 10 s
     for _ in $(seq 200); do
-        tmux -L "$server" capture-pane -p | grep -qF -- "$1" && return 0
+        tmux -S "$server" capture-pane -p | grep -qF -- "$1" && return 0
         sleep 0.05
     done
     echo "timed out waiting for: $1" >&2
@@ -24,14 +25,14 @@ wait_for() {  # text on the pane, for at most 10 s
 }
 
 wait_for "Назначения кнопок 'h'?"
-tmux -L "$server" send-keys Enter; wait_for "описание?"
+tmux -S "$server" send-keys Enter; wait_for "описание?"
 # Each digit, then what it shows: the next question's first statement, and
 # after the fourth the result page's continue prompt.
 for step in "1:3. Вы не придаете" "4:5. Вы реалистичны" "5:7. Вам обычно" "8:Далее 'Enter'?"; do
-    tmux -L "$server" send-keys "${step%%:*}" Enter; wait_for "${step#*:}"
+    tmux -S "$server" send-keys "${step%%:*}" Enter; wait_for "${step#*:}"
 done
-tmux -L "$server" send-keys Enter; wait_for "Выйти y/n?"
-tmux -L "$server" send-keys 'C-\'
+tmux -S "$server" send-keys Enter; wait_for "Выйти y/n?"
+tmux -S "$server" send-keys 'C-\'
 for _ in $(seq 200); do [ -e "$work/done" ] && break; sleep 0.05; done
 
 python3 - "$work/trace" <<'PY'
