@@ -87,7 +87,9 @@ TEST(EnglishTexts, HeaderStarsStandUnderTheStarsAbove) {
     for (const Psychotype& row : en::kEdition.psychotypes) {
         const Text header = row.headerLine;
         ASSERT_EQ(header.size(), stars.size()) << header;
-        EXPECT_NE(header.find(std::string(" ") + std::string(row.pseudonym) + " "), Text::npos);
+        std::string framed = " ";
+        framed.append(row.pseudonym).append(" ");
+        EXPECT_NE(header.find(framed), Text::npos);
         for (std::size_t column = 0; column < header.size(); ++column) {
             if (header[column] != '*') continue;
             EXPECT_EQ(stars[column], '*') << header << " at " << column + 1;

@@ -58,7 +58,8 @@ std::string jsonString(std::string_view text) {
 
 std::string jsonLines(const std::vector<std::string>& lines) {
     std::string out = "[";
-    for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? "," : "") + jsonString(lines[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out.append(i ? "," : "").append(jsonString(lines[i]));
     return out + "]";
 }
 
