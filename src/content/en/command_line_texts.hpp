@@ -8,7 +8,7 @@
 namespace psychotype::en::cli {
 
 inline constexpr Text kUsageLines[] = {
-    "Usage: psychotype [--plain] [--lang ru|en] [--]"_cp866,
+    "Usage: psychotype [--plain] [--lang {codes|}] [--]"_cp866,
     "       psychotype -h | --help | -V | --version"_cp866,
     ""_cp866,
     "Psychotype is a personality-type test. It asks four questions, each with two"_cp866,
@@ -18,9 +18,9 @@ inline constexpr Text kUsageLines[] = {
     ""_cp866,
     "Options:"_cp866,
     "  --plain        plain mode: the same questions and answers as lines of text"_cp866,
-    "  --lang LANG    the language of the test: en (English) or ru (Russian); by"_cp866,
+    "  --lang LANG    the language of the test: {named}; by"_cp866,
     "                 default the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)"_cp866,
-    "                 if it is English, Russian otherwise"_cp866,
+    "                 if it is {others}, {default} otherwise"_cp866,
     "  -h, --help     show this help and exit"_cp866,
     "  -V, --version  show the version and exit"_cp866,
     "  --             the end of the options (the program takes no other arguments)"_cp866,
@@ -46,7 +46,7 @@ inline constexpr Text kUsageLines[] = {
     "Exit status:"_cp866,
     "  0  the test ended: with y, at the end of input or by a signal"_cp866,
     "  1  an internal error, or an error in reading or writing"_cp866,
-    "  2  an unknown option, an argument, or --lang without ru or en"_cp866,
+    "  2  an unknown option, an argument, or --lang without {codes}"_cp866,
 };
 
 inline constexpr Text kUnknownArgument = "unknown option"_cp866;
@@ -55,8 +55,15 @@ inline constexpr Text kSeeHelp = "see psychotype --help"_cp866;
 inline constexpr Text kStreamFailure = "input/output error"_cp866;
 inline constexpr Text kInternalError = "internal error"_cp866;
 
+inline constexpr LanguageName kLanguageNames[] = {
+    {"en", "English"_cp866, "en (English)"_cp866},
+    {"ru", "Russian"_cp866, "ru (Russian)"_cp866},
+};
+
 inline constexpr CommandLineTexts kCommandLineTexts{
     .usage = kUsageLines,
+    .languageNames = kLanguageNames,
+    .orWord = "or"_cp866,
     .unknownOption = kUnknownArgument,
     .unexpectedOperand = "unexpected argument"_cp866,
     .unknownLanguage = kUnknownLanguage,
