@@ -170,8 +170,8 @@ TEST_P(EditionTexts, PortraitsCloseWithTheExitConfirmation) {
         const Text closing = row.portrait.closingWords;
         if (row.code == 2368) {
             EXPECT_GT(closing.size(), exitPrompt.size() + 1);
-            EXPECT_EQ(closing.substr(closing.size() - exitPrompt.size() - 1),
-                      " " + std::string(exitPrompt));
+            EXPECT_TRUE(closing.ends_with(exitPrompt));
+            EXPECT_EQ(closing[closing.size() - exitPrompt.size() - 1], ' ') << closing;
         } else {
             EXPECT_EQ(closing, exitPrompt);
         }

@@ -49,11 +49,25 @@ inline constexpr Text kUsageLines[] = {
     "  2  an unknown option, an argument, or --lang without {codes}"_cp866,
 };
 
-inline constexpr Text kUnknownArgument = "unknown option"_cp866;
+inline constexpr Text kUnknownOption = "unknown option"_cp866;
+inline constexpr Text kUnexpectedOperand = "unexpected argument"_cp866;
 inline constexpr Text kUnknownLanguage = "unknown language"_cp866;
 inline constexpr Text kSeeHelp = "see psychotype --help"_cp866;
-inline constexpr Text kStreamFailure = "input/output error"_cp866;
 inline constexpr Text kInternalError = "internal error"_cp866;
+
+// A failed read or write, and what the system said about it.
+inline constexpr Text kReadFailure = "read error"_cp866;
+inline constexpr Text kWriteFailure = "write error"_cp866;
+inline constexpr Text kWaitFailure = "error waiting for input or output"_cp866;
+inline constexpr Text kNoSpace = "no space left on device"_cp866;
+inline constexpr Text kDeviceError = "device error"_cp866;
+inline constexpr Text kQuotaExceeded = "disk quota exceeded"_cp866;
+inline constexpr Text kFileTooLarge = "file too large"_cp866;
+inline constexpr Text kStreamClosed = "stream closed"_cp866;
+inline constexpr Text kNoPermission = "permission denied"_cp866;
+inline constexpr Text kStreamUnsuitable = "stream unsuitable for this"_cp866;
+inline constexpr Text kDeviceGone = "device not available"_cp866;
+inline constexpr Text kSystemError = "system error"_cp866;
 
 inline constexpr LanguageName kLanguageNames[] = {
     {"en", "English"_cp866, "en (English)"_cp866},
@@ -64,23 +78,23 @@ inline constexpr CommandLineTexts kCommandLineTexts{
     .usage = kUsageLines,
     .languageNames = kLanguageNames,
     .orWord = "or"_cp866,
-    .unknownOption = kUnknownArgument,
-    .unexpectedOperand = "unexpected argument"_cp866,
+    .unknownOption = kUnknownOption,
+    .unexpectedOperand = kUnexpectedOperand,
     .unknownLanguage = kUnknownLanguage,
     .seeHelp = kSeeHelp,
     .internalError = kInternalError,
-    .readFailure = "read error"_cp866,
-    .writeFailure = "write error"_cp866,
-    .waitFailure = "error waiting for input or output"_cp866,
-    .noSpace = "no space left on device"_cp866,
-    .deviceError = "device error"_cp866,
-    .quotaExceeded = "disk quota exceeded"_cp866,
-    .fileTooLarge = "file too large"_cp866,
-    .streamClosed = "stream closed"_cp866,
-    .noPermission = "permission denied"_cp866,
-    .streamUnsuitable = "stream unsuitable for this"_cp866,
-    .deviceGone = "device not available"_cp866,
-    .systemError = "system error"_cp866,
+    .readFailure = kReadFailure,
+    .writeFailure = kWriteFailure,
+    .waitFailure = kWaitFailure,
+    .noSpace = kNoSpace,
+    .deviceError = kDeviceError,
+    .quotaExceeded = kQuotaExceeded,
+    .fileTooLarge = kFileTooLarge,
+    .streamClosed = kStreamClosed,
+    .noPermission = kNoPermission,
+    .streamUnsuitable = kStreamUnsuitable,
+    .deviceGone = kDeviceGone,
+    .systemError = kSystemError,
 };
 
 }  // namespace psychotype::en::cli
