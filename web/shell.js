@@ -13,6 +13,7 @@
   // are the program's; these are the controls around it.
   const WORDS = {
     ru: {
+      name: 'Русский', // the language's button, in its own words
       title: 'Психотип',
       smallText: 'На этом экране текст теста мелкий.',
       largeText: 'Крупный текст',
@@ -35,6 +36,7 @@
       otherLanguage: 'Тест начнётся сначала на другом языке. Переключить?',
     },
     en: {
+      name: 'English',
       title: 'Psychotype',
       smallText: "On this screen the test's text is small.",
       largeText: 'Large text',
@@ -58,6 +60,21 @@
     },
   };
   const LANGUAGES = Object.keys(WORDS);
+
+  // A button for every language of the page's words: the markup holds those
+  // of the first two, so that they stand before the script runs; any other
+  // is added after them.
+  for (const code of LANGUAGES) {
+    const group = byId('languages');
+    if (group.querySelector('button[data-language="' + code + '"]')) continue;
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'language-' + code;
+    button.lang = code;
+    button.dataset.language = code;
+    button.textContent = WORDS[code].name;
+    group.appendChild(button);
+  }
 
   // "#en" or "#ru" in the address, for links.
   function languageOfAddress() {
