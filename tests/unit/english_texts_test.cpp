@@ -41,7 +41,7 @@ std::vector<Text> allEnglishTexts() {
          en::texts::kQuestionSeparator, en::texts::kQuestionPrompt, en::texts::kResultBannerLine,
          en::texts::kResultStarsLine, en::texts::kResultLeadIn, en::texts::kTerminalTooSmall,
          en::texts::kTerminalTooSmallNarrow, en::cli::kUnknownArgument, en::cli::kUnknownLanguage,
-         en::cli::kSeeHelp, en::cli::kStreamFailure, en::cli::kInternalError});
+         en::cli::kSeeHelp, en::cli::kInternalError});
     return texts;
 }
 
