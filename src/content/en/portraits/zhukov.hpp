@@ -13,7 +13,7 @@ inline constexpr Text kFirstHalf[] = {
     "2) You can create comfort and make any household object easy to use, but only"_cp866,
     "if you still have the strength for it after overcoming obstacles. You have"_cp866,
     "good taste in clothes."_cp866,
-    "3) You can judge the balance of forces precisely and tell the main direction of"_cp866,
+    "3) You can calculate the balance of forces precisely and tell the main line of"_cp866,
     "effort from the secondary ones. You are a superb organiser, equal to an"_cp866,
     "undertaking of any size."_cp866,
     "4) You prefer to work on a grand scale; small details do not interest you and"_cp866,
