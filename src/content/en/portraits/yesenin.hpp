@@ -9,7 +9,7 @@ namespace yesenin {
 
 inline constexpr Text kFirstHalf[] = {
     "1) A dreamer and a romantic, you easily lose touch with reality. You can sense"_cp866,
-    "events coming before they arrive and feel which way they are moving."_cp866,
+    "events coming ahead of time and feel which way they are moving."_cp866,
     "2) You see people's hidden potential and their deeper nature. You can come up"_cp866,
     "with new ideas of your own in a field that interests you."_cp866,
     "3) You can influence people's moods and get the response you want from them,"_cp866,
