@@ -183,6 +183,33 @@ TEST_P(EditionTexts, PortraitsCloseWithTheExitConfirmation) {
     }
 }
 
+// How many printed lines each of the eight points takes.
+std::vector<std::size_t> linesPerPoint(const Portrait& portrait) {
+    std::vector<Text> lines(portrait.firstHalf.begin(), portrait.firstHalf.end());
+    lines.insert(lines.end(), portrait.secondHalf.begin(), portrait.secondHalf.end());
+    lines.push_back(portrait.lastLine);
+    std::vector<std::size_t> counts;
+    for (Text line : lines) {
+        const Text rest = line.substr(line.find_first_not_of(' '));
+        const bool opensAPoint =
+            rest.size() > 2 && rest[0] >= '1' && rest[0] <= '8' && rest[1] == ')' && rest[2] == ' ';
+        if (opensAPoint) counts.push_back(0);
+        if (!counts.empty()) ++counts.back();
+    }
+    return counts;
+}
+
+// Point by point, not only half by half: a point that grows by a line while
+// its neighbour shrinks would keep the halves' totals but not the page.
+TEST_P(EditionTexts, EveryPointTakesTheRussianNumberOfLines) {
+    for (std::size_t i = 0; i < kPsychotypeCount; ++i) {
+        const Psychotype& row = edition().psychotypes[i];
+        SCOPED_TRACE(std::string(row.pseudonym));
+        EXPECT_EQ(linesPerPoint(row.portrait),
+                  linesPerPoint(testing::kRussian.psychotypes[i].portrait));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, EditionTexts, ::testing::ValuesIn(kEditionCases),
                          [](const auto& instance) {
                              return std::string(instance.param.shortName);
