@@ -16,6 +16,11 @@ set -euo pipefail
 ssh_tests_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 recipe_dir=$(cd "$ssh_tests_dir/../../contrib/ssh" && pwd)
 
+# The program run directly and the tools that read its screens speak UTF-8
+# and show the Russian edition, whatever locale the caller has.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 # 77: ctest counts the test as skipped.
 skip() {
     echo "SKIP: $*"

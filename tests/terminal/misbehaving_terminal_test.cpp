@@ -199,9 +199,13 @@ class ProgramOnAPty {
         if (child_ == 0) {
             ::close(master_);
             if (::login_tty(slave_) != 0) ::_exit(126);
-            // A terminal type whatever the test's own environment has (none
-            // in a CI job): without one the program would run in plain mode.
+            // A terminal type and the locale whatever the test's own
+            // environment has (none in a CI job): without a type the
+            // program would run in plain mode, and a locale naming English
+            // would show the English edition.
             ::setenv("TERM", "xterm", 1);
+            ::setenv("LC_ALL", "C.UTF-8", 1);
+            ::unsetenv("LANGUAGE");
             ::execl(PSYCHOTYPE_BINARY, PSYCHOTYPE_BINARY, static_cast<char*>(nullptr));
             ::_exit(127);
         }
