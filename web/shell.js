@@ -121,9 +121,8 @@
     '"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", Consolas, "Courier New", monospace';
   const COLUMNS = 80;
   const ROWS = 25;
-  // The text never grows past this, so that browser zoom still makes it
-  // larger until the 80 columns meet the window's edges.
-  const LARGEST_FONT = 26;
+  // Large enough for any screen: on a large one the terminal fills the window.
+  const LARGEST_FONT = 200;
   const SMALLEST_FONT = 4;
   // Below this an 80-column screen is hard to read: the reading view is
   // offered above it.
@@ -350,8 +349,32 @@
   // ---- Font size: 80 columns and 25 rows and the controls inside the
   // window. The layout viewport is what counts: it does not change while
   // the page is pinch-zoomed, when the soft keyboard opens or when the
-  // focus moves, so none of these re-fits the text. Browser zoom and a
-  // changed window do.
+  // focus moves, so none of these re-fits the text. A changed window does.
+  //
+  // Browser zoom does not make the text fit the smaller window in CSS
+  // pixels it leaves: that would keep the glyphs the same size on screen,
+  // or make them smaller, where the reader asked for larger ones. The text
+  // is fitted to the window as it was before the zoom, as any page's text
+  // keeps its CSS size, and the page scrolls where it no longer fits. A
+  // zoom is a change of device pixels per CSS pixel that keeps the
+  // window's size in device pixels; the page opens at what it takes for
+  // 100 %.
+  const view = {
+    zoom: 1,
+    ratio: window.devicePixelRatio || 1,
+    deviceWidth: window.innerWidth * (window.devicePixelRatio || 1),
+  };
+
+  function followZoom() {
+    const ratio = window.devicePixelRatio || 1;
+    const deviceWidth = window.innerWidth * ratio;
+    if (ratio !== view.ratio && Math.abs(deviceWidth - view.deviceWidth) <= Math.max(4, 0.02 * deviceWidth)) {
+      view.zoom *= ratio / view.ratio;
+      if (Math.abs(view.zoom - 1) < 0.01) view.zoom = 1;
+    }
+    view.ratio = ratio;
+    view.deviceWidth = deviceWidth;
+  }
 
   // The widget's cell for a font size, as it measures it (a character's
   // advance, and the font's line box: its ascent and descent, each of which
@@ -404,13 +427,16 @@
   // them beside it; the layout that gives the larger text wins. Below, the
   // page's padding, gaps and blocks other than the terminal take their
   // height as they are laid out now.
-  function chooseLayout() {
-    const width = document.documentElement.clientWidth - PAGE_PADDING;
-    const height = document.documentElement.clientHeight;
+  function chooseLayout(zoom) {
+    // Zoomed, the page may scroll: the window before the zoom had no scrollbars.
+    const root = document.documentElement;
+    const width = (zoom === 1 ? root.clientWidth : window.innerWidth) * zoom - PAGE_PADDING;
+    const height = (zoom === 1 ? root.clientHeight : window.innerHeight) * zoom;
     pageElement.classList.remove('side');
     const around = pageElement.offsetHeight - terminalElement.offsetHeight;
     const underneath = largestFitting(width, height - around);
-    const beside = largestFitting(width - SIDE_COLUMN - GAP, height - PAGE_PADDING);
+    const offer = readerOffer.hidden ? 0 : readerOffer.offsetHeight + GAP;
+    const beside = largestFitting(width - SIDE_COLUMN - GAP, height - PAGE_PADDING - offer);
     return beside > underneath ? { size: beside, side: true } : { size: underneath, side: false };
   }
 
@@ -424,14 +450,20 @@
     }
     fittedWidth = document.documentElement.clientWidth;
     fittedHeight = document.documentElement.clientHeight;
+    followZoom();
     readerOffer.hidden = true;
-    let layout = chooseLayout();
-    if (layout.size < LEGIBLE_FONT) {
+    let layout = chooseLayout(view.zoom);
+    // Small text, or a zoomed terminal that no longer fits the window: the
+    // reading view, whose lines wrap, is offered above it.
+    const offered = (chosen) => chosen.size < LEGIBLE_FONT || (view.zoom > 1 && chosen.size > chooseLayout(1).size);
+    if (offered(layout)) {
       readerOffer.hidden = false;
-      layout = chooseLayout();
+      layout = chooseLayout(view.zoom);
     }
     pageElement.classList.toggle('side', layout.side);
+    pageElement.classList.toggle('offering', !readerOffer.hidden);
     page.fontSize = layout.size;
+    page.zoom = view.zoom;
     if (term && term.options.fontSize !== layout.size) {
       term.options.fontSize = layout.size;
       prefillWidths();
@@ -488,6 +520,7 @@
   // A resize that keeps the width while a text field has the focus is the
   // soft keyboard: the text stays as it is.
   function onResize() {
+    followZoom();
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
     if (width === fittedWidth && height === fittedHeight) return;

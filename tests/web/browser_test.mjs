@@ -14,6 +14,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, repo } from './browser.mjs';
 import { LEFT, stepBytes } from './steps.mjs';
+import { ZOOM_WINDOWS, ZOOMS, measureZoom, zoomTo } from './zoom.mjs';
 
 const [engine, pagePath, helperPath, screenshotDir] = process.argv.slice(2);
 if (!['chromium', 'firefox'].includes(engine) || !pagePath || !helperPath) {
@@ -458,20 +459,60 @@ const cases = {
     if (failures.length) throw new Error(failures.join('\n'));
   },
 
-  async 'browser zoom makes the text larger on a large screen, still inside the window'(browser) {
-    // 200 % zoom on a 1920x1080 window is a 960x540 CSS-pixel window at
-    // two device pixels per CSS pixel.
-    const sizes = [];
-    for (const scale of [1, 2]) {
-      const viewport = { width: 1920 / scale, height: 1080 / scale, scale };
-      await withPage(browser, { name: `zoom ${scale * 100} %`, viewport }, async (page) => {
+  async 'browser zoom makes the text larger: twice at 200 %, larger again at 400 %, the page scrolling, nothing cut off'(browser) {
+    const failures = [];
+    for (const window of ZOOM_WINDOWS) {
+      const size = `${window.width}x${window.height}`;
+      await withPage(browser, { name: `zoom at ${size}`, viewport: window }, async (page) => {
         await expectState(page, 'running', 'the first run');
         const faults = await page.evaluate(LAYOUT_FAULTS);
-        if (faults.length) throw new Error(`at ${scale * 100} %: ${faults.join('; ')}`);
-        sizes.push((await page.evaluate('psychotypePage.fontSize')) * scale);
+        if (faults.length) failures.push(`${size} at 100 %: ${faults.join('; ')}`);
+        const shown = [];
+        for (const zoom of ZOOMS) shown.push(await measureZoom(page, window, zoom));
+        const [one, two, four] = shown;
+        const cell = (m) => `${m.cellWidth.toFixed(1)}x${m.cellHeight.toFixed(1)}`;
+        if (!(two.cellHeight >= 1.8 * one.cellHeight && two.cellWidth >= 1.8 * one.cellWidth)) {
+          failures.push(`${size}: a cell of ${cell(one)} device px at 100 %, ${cell(two)} at 200 %`);
+        }
+        if (!(four.cellHeight > two.cellHeight && four.cellWidth > two.cellWidth)) {
+          failures.push(`${size}: a cell of ${cell(two)} device px at 200 %, ${cell(four)} at 400 %`);
+        }
+        shown.forEach((m, i) => {
+          const at = `${size} at ${ZOOMS[i] * 100} %`;
+          if (m.rows !== 25 || m.unreachable) failures.push(`${at}: ${m.unreachable} of ${m.rows} rows out of reach`);
+          if (m.scrolls && !m.offered) failures.push(`${at}: the page scrolls and the reading view is not offered`);
+        });
+        // Back at 100 % the page is as it was.
+        const back = await measureZoom(page, window, 1);
+        if (back.cellHeight !== one.cellHeight || back.scrolls) failures.push(`${size} back at 100 %: ${cell(back)}, scrolls ${back.scrolls}`);
+        if (screenshotDir) await page.screenshot(join(screenshotDir, `zoom-${engine}-${size}-100.png`));
+        await zoomTo(page, window, 2);
+        if (screenshotDir) await page.screenshot(join(screenshotDir, `zoom-${engine}-${size}-200.png`));
       });
     }
-    if (!(sizes[1] > sizes[0])) throw new Error(`the text is ${sizes[0]} device pixels at 100 % and ${sizes[1]} at 200 %`);
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
+  async 'a large screen: the terminal and its controls centred, as large as the window allows'(browser) {
+    const failures = [];
+    for (const window of [{ width: 2560, height: 1440 }, { width: 3840, height: 2160 }]) {
+      const size = `${window.width}x${window.height}`;
+      await withPage(browser, { name: size, viewport: window }, async (page) => {
+        await expectState(page, 'running', 'the first run');
+        const faults = await page.evaluate(LAYOUT_FAULTS);
+        if (faults.length) failures.push(`${size}: ${faults.join('; ')}`);
+        const box = await page.evaluate(`(() => {
+          const boxes = ['.xterm-screen', '#controls'].map((s) => document.querySelector(s).getBoundingClientRect());
+          return { terminal: [boxes[0].width, boxes[0].height], left: Math.min(...boxes.map((b) => b.left)),
+                   right: document.documentElement.clientWidth - Math.max(...boxes.map((b) => b.right)) };
+        })()`);
+        const [w, h] = box.terminal;
+        if (w < 0.8 * window.width && h < 0.9 * window.height) failures.push(`${size}: the terminal is only ${w}x${h}`);
+        if (Math.abs(box.left - box.right) > 0.02 * window.width + 8) failures.push(`${size}: ${box.left} px free on the left, ${box.right} on the right`);
+        if (screenshotDir) await page.screenshot(join(screenshotDir, `large-${engine}-${size}.png`));
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
   },
 
   async '"r" goes back from a question and from the result page'(browser) {
