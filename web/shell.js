@@ -23,6 +23,7 @@
       copy: 'Скопировать результат',
       readerSwitch: 'Версия для программ чтения с экрана',
       hint: 'Tab и Shift+Tab переходят от теста к кнопкам и обратно.',
+      keysHint: 'Ctrl+V вставляет текст, как если бы его набрали; Ctrl+C копирует выделенное мышью.',
       terminalField: 'Ответ на вопрос теста',
       noWasm:
         'Этот браузер не умеет запускать WebAssembly, а без него тест не работает. Откройте страницу в современном браузере.',
@@ -45,6 +46,7 @@
       copy: 'Copy the result',
       readerSwitch: 'Version for screen readers',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
+      keysHint: 'Ctrl+V pastes text as if it were typed; Ctrl+C copies what the mouse selected.',
       terminalField: "Answer to the test's question",
       noWasm:
         'This browser cannot run WebAssembly, and the test does not work without it. Open the page in a modern browser.',
@@ -97,6 +99,7 @@
     text('copy-result', w.copy);
     text('reader-switch-text', w.readerSwitch);
     text('hint', w.hint);
+    text('keys-hint', w.keysHint);
     text('no-wasm', w.noWasm);
     for (const button of document.querySelectorAll('#languages button')) {
       button.setAttribute('aria-pressed', String(button.dataset.language === language));
@@ -278,6 +281,13 @@
     readerLine.value = '';
     wake(INPUT_READY);
   });
+  readerLine.addEventListener('paste', (event) =>
+    answerPastedLines(readerLine, event, (line) => {
+      if (page.state !== 'running' || page.view !== 'reader') return;
+      enteredLines.push(utf8.encode(line));
+      wake(INPUT_READY);
+    }),
+  );
   readerLine.addEventListener('keydown', (event) => {
     if (event.ctrlKey && event.code === 'Backslash') {
       event.preventDefault();
@@ -663,6 +673,7 @@
       await navigator.clipboard.writeText(text);
       return;
     }
+    const focus = document.activeElement;
     const area = document.createElement('textarea');
     area.value = text;
     area.setAttribute('readonly', '');
@@ -671,6 +682,7 @@
     area.select();
     const copied = document.execCommand('copy');
     area.remove();
+    if (focus && focus !== document.body) focus.focus();
     if (!copied) throw new Error('copy refused');
   }
 
@@ -692,6 +704,44 @@
     if (query.matches) preparePrint();
   });
 
+  // ---- The keys a browser's user knows, which the page keeps from the
+  // widget: Tab and Shift+Tab leave the terminal for the controls, as on
+  // any web page (the test's answers never need a Tab); Ctrl+V and
+  // Shift+Insert paste, the widget then typing the clipboard's text as
+  // keys, a line end as Enter; Ctrl+C copies the rows selected with the
+  // mouse, and with nothing selected stays the character it is on a
+  // terminal.
+  function isPagesKey(event) {
+    const only = (ctrl, shift) =>
+      event.ctrlKey === ctrl && event.shiftKey === shift && !event.altKey && !event.metaKey;
+    if (event.key === 'Tab') return !event.ctrlKey && !event.altKey && !event.metaKey;
+    if (event.code === 'KeyV' || event.key === 'v' || event.key === 'V') return only(true, false);
+    if (event.key === 'Insert') return only(false, true);
+    if ((event.code === 'KeyC' || event.key === 'c') && only(true, false) && term.hasSelection()) {
+      if (event.type === 'keydown') {
+        event.preventDefault();
+        copyText(term.getSelection()).catch(() => {});
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // Lines pasted into a text field are answers, each as if typed and ended
+  // with Enter; what follows the last line end stays in the field. A field
+  // would join them into one line.
+  function answerPastedLines(field, event, answer) {
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (!/[\r\n]/.test(text)) return;
+    event.preventDefault();
+    const value = field.value;
+    const start = field.selectionStart ?? value.length;
+    const end = field.selectionEnd ?? value.length;
+    const lines = (value.slice(0, start) + text + value.slice(end)).split(/\r\n|\r|\n/);
+    field.value = lines.pop();
+    for (const line of lines) answer(line);
+  }
+
   // ---- The widget, created at the size that fits, so that it measures
   // its characters once.
 
@@ -710,11 +760,7 @@
     allowTransparency: false,
     drawBoldTextInBrightColors: false,
   });
-  // Tab and Shift+Tab are the page's: they leave the terminal for the
-  // controls, as on any web page; the test's answers never need a Tab.
-  term.attachCustomKeyEventHandler(
-    (event) => !(event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey),
-  );
+  term.attachCustomKeyEventHandler((event) => !isPagesKey(event));
   term.open(terminalElement);
   prefillWidths();
   calibrate();
@@ -732,6 +778,7 @@
     touchLine.value = '';
     touchLine.focus();
   });
+  touchLine.addEventListener('paste', (event) => answerPastedLines(touchLine, event, (line) => typeBytes(line + '\r')));
 
   window.addEventListener('resize', onResize);
   // The controls grow when a button appears or a line wraps: the terminal

@@ -96,6 +96,10 @@ const CHROMIUM_KEYS = {
   // real keyboard does.
   '\x1c': { key: '\\', code: 'Backslash', keyCode: 220, modifiers: 2, text: '\x1c' },
   '\x03': { key: 'c', code: 'KeyC', keyCode: 67, modifiers: 2, text: '\x03' },
+  // The browser's own shortcuts, which give no character.
+  // (Sent as a keyDown, which Chromium matches against its key bindings.)
+  CtrlV: { key: 'v', code: 'KeyV', keyCode: 86, modifiers: 2, shortcut: true },
+  ShiftInsert: { key: 'Insert', code: 'Insert', keyCode: 45, modifiers: 8, shortcut: true },
 };
 
 function chromiumKey(ch) {
@@ -119,6 +123,8 @@ const WEBDRIVER_KEYS = {
   Left: ['\uE012'],
   '\x1c': ['\uE009', '\\'],
   '\x03': ['\uE009', 'c'],
+  CtrlV: ['\uE009', 'v'],
+  ShiftInsert: ['\uE008', '\uE016'],
 };
 
 // ---- What both pages share: waiting with a bound.
@@ -301,7 +307,7 @@ class ChromiumPage extends PageBase {
     if (k.text !== undefined) {
       await Input.dispatchKeyEvent({ ...base, type: 'keyDown', text: k.text, unmodifiedText: k.text });
     } else {
-      await Input.dispatchKeyEvent({ ...base, type: 'rawKeyDown' });
+      await Input.dispatchKeyEvent({ ...base, type: k.shortcut ? 'keyDown' : 'rawKeyDown' });
     }
     await Input.dispatchKeyEvent({ ...base, type: 'keyUp' });
   }
@@ -313,6 +319,28 @@ class ChromiumPage extends PageBase {
     await Input.dispatchMouseEvent({ type: 'mouseMoved', x, y });
     await Input.dispatchMouseEvent({ type: 'mousePressed', x, y, button: 'left', clickCount: 1 });
     await Input.dispatchMouseEvent({ type: 'mouseReleased', x, y, button: 'left', clickCount: 1 });
+  }
+
+  // The browser's paste command on the focused element, as the context
+  // menu's «Paste» gives it: an editing command carried by a key that has
+  // no binding of its own.
+  async pasteCommand() {
+    const base = { key: 'F20', code: 'F20', windowsVirtualKeyCode: 131, nativeVirtualKeyCode: 131 };
+    await this.client.Input.dispatchKeyEvent({ ...base, type: 'rawKeyDown', commands: ['paste'] });
+    await this.client.Input.dispatchKeyEvent({ ...base, type: 'keyUp' });
+  }
+
+  // A mouse drag with the left button, as a person selects text.
+  async drag(from, to) {
+    const Input = this.client.Input;
+    await Input.dispatchMouseEvent({ type: 'mouseMoved', x: from.x, y: from.y });
+    await Input.dispatchMouseEvent({ type: 'mousePressed', x: from.x, y: from.y, button: 'left', clickCount: 1 });
+    for (let step = 1; step <= 4; step++) {
+      const x = from.x + ((to.x - from.x) * step) / 4;
+      const y = from.y + ((to.y - from.y) * step) / 4;
+      await Input.dispatchMouseEvent({ type: 'mouseMoved', x, y, button: 'left', buttons: 1 });
+    }
+    await Input.dispatchMouseEvent({ type: 'mouseReleased', x: to.x, y: to.y, button: 'left', clickCount: 1 });
   }
 
   // A finger's tap in the middle of the element.
@@ -550,6 +578,24 @@ class FirefoxPage extends PageBase {
         actions: [
           { type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
           { type: 'pointerDown', button: 0 },
+          { type: 'pointerUp', button: 0 },
+        ],
+      },
+    ]);
+  }
+
+  async drag(from, to) {
+    const at = (p) => ({ x: Math.round(p.x), y: Math.round(p.y) });
+    await this.actions([
+      {
+        type: 'pointer',
+        id: 'mouse',
+        parameters: { pointerType: 'mouse' },
+        actions: [
+          { type: 'pointerMove', ...at(from) },
+          { type: 'pointerDown', button: 0 },
+          { type: 'pointerMove', ...at({ x: (from.x + to.x) / 2, y: (from.y + to.y) / 2 }), duration: 50 },
+          { type: 'pointerMove', ...at(to), duration: 50 },
           { type: 'pointerUp', button: 0 },
         ],
       },

@@ -529,6 +529,72 @@ const cases = {
     ]);
   },
 
+  async 'Ctrl+V and Shift+Insert paste as typed keys line by line; Ctrl+C copies the mouse\'s selection, else is a character'(browser) {
+    const steps = [keys('h\r'), keys('\r1\r4\r'), keys(CTRL_C), keys(BACKSPACE + '5\r')];
+    const expected = expectedScreens(steps);
+    await withPage(browser, { name: 'paste and copy' }, async (page) => {
+      await page.allowClipboard();
+      await screenBecomes(page, expected[0], 'first screen');
+      const paste = async (text, key) => {
+        await page.evaluate(`navigator.clipboard.writeText(${JSON.stringify(text)}).then(() => true)`);
+        await page.press(key);
+      };
+      await paste('h\n', 'CtrlV');
+      await screenBecomes(page, expected[1], 'after Ctrl+V of "h" and a line end');
+      await paste('\n1\n4\r\n', 'ShiftInsert');
+      await screenBecomes(page, expected[2], 'after Shift+Insert of three lines');
+      // Rows 3 and 4 of the question, selected with the mouse from their
+      // first cell to their last.
+      const cell = (row, column) =>
+        page.evaluate(`(() => {
+          const r = document.querySelector('.xterm-screen').getBoundingClientRect();
+          return { x: r.left + (${column} - 0.5) * r.width / 80, y: r.top + (${row} - 0.5) * r.height / 25 };
+        })()`);
+      await page.drag(await cell(3, 1), await cell(4, 80));
+      await page.press(CTRL_C);
+      const copied = await page.waitFor('navigator.clipboard.readText()', (t) => t !== '\n1\n4\r\n', 5000, 'the copied rows');
+      const rows = expected[2].rows.slice(2, 4).join('\n');
+      if (copied.replace(/ +$/gm, '') !== rows) throw new Error(`Ctrl+C copied ${JSON.stringify(copied)}, not rows 3 and 4 ${JSON.stringify(rows)}`);
+      await screenBecomes(page, expected[2], 'Ctrl+C with rows selected types nothing');
+      // A click ends the selection: Ctrl+C is the character again.
+      await page.click('.xterm-screen');
+      await page.press(CTRL_C);
+      await screenBecomes(page, expected[3], 'Ctrl+C with nothing selected');
+      if (isChromium) {
+        // The context menu's «Paste» is the browser's paste command (which
+        // Firefox's driver cannot give).
+        await page.evaluate('navigator.clipboard.writeText("\\x7f5\\n").then(() => true)');
+        await page.pasteCommand();
+        await screenBecomes(page, expected[4], 'the paste command');
+      } else {
+        await paste('\x7f5\n', 'CtrlV');
+        await screenBecomes(page, expected[4], 'Ctrl+V once more');
+      }
+      const hint = await page.evaluate('document.getElementById("keys-hint").textContent');
+      if (!hint.includes('Ctrl+V') || !hint.includes('Ctrl+C')) throw new Error(`the controls say ${JSON.stringify(hint)}`);
+    });
+  },
+
+  async 'several lines pasted into the touch field are as many answers'(browser) {
+    if (!isChromium) return 'skipped: Firefox emulates no touch screen';
+    const expected = expectedScreens([keys('\r1\r'), keys('4\r5\r8\r')]);
+    await withPage(browser, { name: 'touch paste', viewport: { width: 390, height: 844, touch: true } }, async (page) => {
+      await page.allowClipboard();
+      await screenBecomes(page, expected[0], 'first screen');
+      await page.evaluate('navigator.clipboard.writeText("\\n1\\n4").then(() => true)');
+      await page.tap('#touch-line');
+      await page.press('CtrlV');
+      await screenBecomes(page, expected[1], 'two lines pasted');
+      const rest = await page.evaluate('document.getElementById("touch-line").value');
+      if (rest !== '4') throw new Error(`after the last line end the field holds ${JSON.stringify(rest)}`);
+      await page.evaluate('navigator.clipboard.writeText("\\n5\\n8\\n").then(() => true)');
+      await page.press('CtrlV');
+      await screenBecomes(page, expected[2], 'the rest pasted');
+      const left = await page.evaluate('document.getElementById("touch-line").value');
+      if (left !== '') throw new Error(`the field still holds ${JSON.stringify(left)}`);
+    });
+  },
+
   async 'keys typed ahead while the program works are all read'(browser) {
     await runScreens(browser, 'type-ahead', [keys('\r2\r3\r6\r8\r\r'), keys('x\r')]);
   },
