@@ -305,6 +305,7 @@
     waitForInput(deadlineMs) {
       flushOutput();
       markFirstScreen();
+      term.write('', describeScreen);
       // A deadline means the decoder holds the start of a key (a lone Esc
       // so far): a tool typing for a person waits until it has passed.
       page.keyPending = deadlineMs >= 0;
@@ -343,6 +344,25 @@
       copyButton.hidden = false;
     },
   };
+
+  // A screen reader finds nothing in the widget's rows: the field the keys
+  // go into is named by the prompt the cursor stands after and described
+  // by the rest of the screen, which is also read out when it changes (a
+  // new screen, not each key typed at the prompt).
+  const screenText = byId('screen-text');
+  function describeScreen() {
+    if (page.view !== 'screen') return;
+    const rows = page.rows();
+    const { x, y } = page.cursor();
+    const prompt = rows[y].slice(0, x).trim();
+    term.textarea.setAttribute('aria-label', prompt === '' ? words().terminalField : prompt);
+    const text = rows
+      .slice(0, y)
+      .map((row) => row.replace(/\s+$/, ''))
+      .filter((row) => !DECORATION.test(row))
+      .join('\n');
+    if (screenText.textContent !== text) screenText.textContent = text;
+  }
 
   // The first screen counts as shown once the widget has drawn what was
   // written before the first wait for keys.
@@ -574,6 +594,7 @@
     openLine = null;
     pendingOutput = [];
     readerLog.textContent = '';
+    screenText.textContent = '';
     readerLabel.textContent = words().answer;
     restartButton.hidden = true;
     copyButton.hidden = true;
@@ -645,7 +666,11 @@
     language = chosen;
     page.language = chosen;
     showLanguage();
-    if (term) term.textarea.setAttribute('aria-label', words().terminalField);
+    if (term) {
+      term.textarea.setAttribute('aria-label', words().terminalField);
+  term.textarea.setAttribute('aria-describedby', 'screen-text');
+      screenText.textContent = '';
+    }
     window.history.replaceState(null, '', '#' + chosen);
     statusLine.textContent = '';
     if (page.state === 'running') {
@@ -765,6 +790,7 @@
   prefillWidths();
   calibrate();
   term.textarea.setAttribute('aria-label', words().terminalField);
+  term.textarea.setAttribute('aria-describedby', 'screen-text');
   // The widget draws its cursor only once it has had the focus or a key;
   // on a touch screen it has neither, so it is told the cursor is in use
   // (switching to the main screen it already shows changes nothing else).

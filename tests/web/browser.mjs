@@ -390,6 +390,9 @@ class ChromiumPage extends PageBase {
     return {
       liveText: log ? texts(log) : null,
       fields: nodes.filter((n) => n.role?.value === 'textbox' && !n.ignored).map((n) => n.name?.value ?? ''),
+      described: nodes
+        .filter((n) => n.role?.value === 'textbox' && !n.ignored)
+        .map((n) => ({ name: n.name?.value ?? '', description: n.description?.value ?? '' })),
     };
   }
 

@@ -699,6 +699,54 @@ const cases = {
     });
   },
 
+  async 'a screen reader in the default view: the field named by the prompt, described by the screen, in both editions'(browser) {
+    const failures = [];
+    for (const language of ['ru', 'en']) {
+      const expected = expectedScreens([keys(ENTER), keys('1\r4\r5\r8\r')], language);
+      await withPage(browser, { name: `screen reader, ${language}`, fragment: `#${language}` }, async (page) => {
+        for (let i = 0; i < expected.length; i++) {
+          const screen = expected[i];
+          const what = `${language}, screen ${i + 1}`;
+          await screenBecomes(page, screen, what);
+          const { x, y } = screen.cursor;
+          const prompt = screen.rows[y].slice(0, x).trim();
+          // Every row with a letter or a digit above the prompt's row.
+          const rows = screen.rows.slice(0, y).filter((row) => /[\p{L}\p{N}]/u.test(row)).map((row) => row.trim());
+          const flat = (text) => text.replace(/\s+/g, ' ');
+          const named = await page
+            .waitFor('document.querySelector(".xterm-helper-textarea").getAttribute("aria-label")', (v) => v === prompt, 2000)
+            .then(() => true, () => false);
+          if (!named) {
+            failures.push(`${what}: the field is not named ${JSON.stringify(prompt)}`);
+            break;
+          }
+          if (isChromium) {
+            const found = await page.accessibility();
+            const field = found.described.find((f) => f.name === prompt);
+            if (!field) {
+              failures.push(`${what}: no text field named ${JSON.stringify(prompt)}: ${JSON.stringify(found.described.map((f) => f.name))}`);
+              break;
+            }
+            const missing = rows.filter((row) => !flat(field.description).includes(flat(row)));
+            if (missing.length) failures.push(`${what}: the field's description lacks ${JSON.stringify(missing)}`);
+          } else {
+            // BiDi finds nodes by role and accessible name; the description
+            // is read from the element the field names for it.
+            const fields = await page.findByRole('textbox', prompt);
+            if (fields.length !== 1) failures.push(`${what}: ${fields.length} text fields named ${JSON.stringify(prompt)}`);
+            const description = await page.evaluate(
+              'document.getElementById(document.querySelector(".xterm-helper-textarea").getAttribute("aria-describedby")).textContent',
+            );
+            const missing = rows.filter((row) => !flat(description).includes(flat(row)));
+            if (missing.length) failures.push(`${what}: the field's description lacks ${JSON.stringify(missing)}`);
+          }
+          if (i + 1 < expected.length) await page.type(i === 0 ? ENTER : '1\r4\r5\r8\r');
+        }
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
   async 'axe finds no violation on the screen and in the reading view: first screen, a question, a result'(browser) {
     const axe = readFileSync(createRequire(join(repo, 'web', 'package.json')).resolve('axe-core/axe.min.js'), 'utf8');
     const failures = [];
