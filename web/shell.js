@@ -61,10 +61,21 @@
   };
   const LANGUAGES = Object.keys(WORDS);
 
-  // "#en" or "#ru" in the address, for links.
+  // The address's fragment names the language ("#en", "#ru") and, after a
+  // slash, the reading view ("#en/reader"), so that a reload or a link
+  // keeps both. Nothing of it reaches a server, and nothing is stored.
+  const READER_IN_ADDRESS = 'reader';
+  const addressParts = () => window.location.hash.replace(/^#/, '').toLowerCase().split('/');
+
   function languageOfAddress() {
-    const named = window.location.hash.replace(/^#/, '').toLowerCase();
+    const named = addressParts()[0];
     return LANGUAGES.includes(named) ? named : null;
+  }
+
+  const readerInAddress = () => addressParts().slice(1).includes(READER_IN_ADDRESS);
+
+  function showInAddress(shownLanguage, reader) {
+    window.history.replaceState(null, '', '#' + shownLanguage + (reader ? '/' + READER_IN_ADDRESS : ''));
   }
 
   // The browser's first preference between the two; Russian when it
@@ -154,6 +165,9 @@
     output: [],
     firstScreenAt: null,
     keyPending: false,
+    // Whether this run has had an answer (a line ended with Enter): until
+    // then switching the view or the language loses nothing and asks nothing.
+    answered: false,
     fontSize: 0,
   };
   page.language = language;
@@ -184,6 +198,7 @@
       requestBreak();
       return;
     }
+    if (/[\r\n]/.test(text)) page.answered = true;
     typed.push(utf8.encode(text));
     wake(INPUT_READY);
   }
@@ -278,6 +293,7 @@
     event.preventDefault();
     if (page.state !== 'running' || page.view !== 'reader') return;
     enteredLines.push(utf8.encode(readerLine.value));
+    page.answered = true;
     readerLine.value = '';
     wake(INPUT_READY);
   });
@@ -285,6 +301,7 @@
     answerPastedLines(readerLine, event, (line) => {
       if (page.state !== 'running' || page.view !== 'reader') return;
       enteredLines.push(utf8.encode(line));
+      page.answered = true;
       wake(INPUT_READY);
     }),
   );
@@ -595,6 +612,7 @@
     pendingOutput = [];
     readerLog.textContent = '';
     screenText.textContent = '';
+    page.answered = false;
     readerLabel.textContent = words().answer;
     restartButton.hidden = true;
     copyButton.hidden = true;
@@ -636,13 +654,16 @@
   // running one ends as it does on the break key.
   function viewSwitched() {
     if (page.state === 'running') {
-      if (!window.confirm(words().otherView)) {
+      if (page.answered && !window.confirm(words().otherView)) {
         readerSwitch.checked = page.view === 'reader';
+        if (languageOfAddress()) showInAddress(language, readerSwitch.checked);
         return;
       }
+      showInAddress(language, readerSwitch.checked);
       nextView = readerSwitch.checked ? 'reader' : 'screen';
       requestBreak();
     } else if (page.state === 'ended' || page.state === 'failed') {
+      showInAddress(language, readerSwitch.checked);
       startRun();
     }
   }
@@ -656,22 +677,21 @@
   // The other language starts the test again from its beginning in that
   // edition; the address shows the language, so that it can be linked to.
   function switchLanguage(chosen) {
-    if (!LANGUAGES.includes(chosen) || chosen === language) return;
+    if (!LANGUAGES.includes(chosen) || chosen === language) return false;
     // Mid-test the answers so far would be lost: ask first, in the words of
     // the language the visitor is reading now.
-    if (page.state === 'running' && !window.confirm(words().otherLanguage)) {
-      window.history.replaceState(null, '', '#' + language);
-      return;
+    if (page.state === 'running' && page.answered && !window.confirm(words().otherLanguage)) {
+      showInAddress(language, readerSwitch.checked);
+      return false;
     }
     language = chosen;
     page.language = chosen;
     showLanguage();
     if (term) {
       term.textarea.setAttribute('aria-label', words().terminalField);
-  term.textarea.setAttribute('aria-describedby', 'screen-text');
       screenText.textContent = '';
     }
-    window.history.replaceState(null, '', '#' + chosen);
+    showInAddress(chosen, readerSwitch.checked);
     statusLine.textContent = '';
     if (page.state === 'running') {
       nextView = readerSwitch.checked ? 'reader' : 'screen';
@@ -679,11 +699,28 @@
     } else if (page.state === 'ended' || page.state === 'failed') {
       startRun();
     }
+    return true;
   }
   for (const button of document.querySelectorAll('#languages button')) {
     button.addEventListener('click', () => switchLanguage(button.dataset.language));
   }
-  window.addEventListener('hashchange', () => switchLanguage(languageOfAddress()));
+  // An address typed or followed on the open page: its language, then its view.
+  window.addEventListener('hashchange', () => {
+    const wanted = languageOfAddress();
+    if (!wanted) return;
+    const reader = readerInAddress();
+    if (wanted !== language) {
+      const before = readerSwitch.checked;
+      readerSwitch.checked = reader;
+      if (!switchLanguage(wanted)) {
+        readerSwitch.checked = before;
+        showInAddress(language, before);
+      }
+    } else if (reader !== readerSwitch.checked) {
+      readerSwitch.checked = reader;
+      viewSwitched();
+    }
+  });
 
   readerOfferButton.addEventListener('click', () => {
     if (readerSwitch.checked) return;
@@ -815,6 +852,7 @@
     if (controlsHeight !== -1 && height !== controlsHeight) fitFont();
     controlsHeight = height;
   }).observe(controls);
+  if (readerInAddress()) readerSwitch.checked = true;
   setView(readerSwitch.checked ? 'reader' : 'screen');
   if (document.fonts) document.fonts.ready.then(calibrate);
 

@@ -280,6 +280,13 @@ class ChromiumPage extends PageBase {
     return url;
   }
 
+  // Loads the page again, as the browser's reload does.
+  async reload() {
+    const loaded = this.client.Page.loadEventFired();
+    await this.client.Page.reload({});
+    await withTimeout(loaded, 10000, 'reloading');
+  }
+
   // A page whose script never yields would never answer: that fails the
   // case after a bound instead of stalling the whole run.
   async evaluate(expression, timeoutMs = 10000) {
@@ -543,6 +550,10 @@ class FirefoxPage extends PageBase {
     const url = pathToFileURL(path).href;
     await this.send('browsingContext.navigate', { context: this.context, url: url + fragment, wait: 'complete' }, 10000);
     return url;
+  }
+
+  async reload() {
+    await this.send('browsingContext.reload', { context: this.context, wait: 'complete' }, 10000);
   }
 
   async evaluate(expression, timeoutMs = 10000) {

@@ -36,8 +36,21 @@ function expectedScreens(steps, language = 'ru') {
   return JSON.parse(execFileSync(helperPath, args, { encoding: 'utf8' }));
 }
 
-function expectedReadingView(answers) {
-  return JSON.parse(execFileSync(helperPath, ['lines', ...answers], { encoding: 'utf8' }));
+function expectedReadingView(answers, language = 'ru') {
+  return JSON.parse(execFileSync(helperPath, [`--lang=${language}`, 'lines', ...answers], { encoding: 'utf8' }));
+}
+
+const READING_VIEW_LINES = 'Array.from(document.querySelectorAll("#reader-log div"), (d) => d.textContent)';
+
+// The reading view shows the lines of the transcript for the answers so
+// far, up to and with the prompt now asked.
+async function readingViewBecomes(page, answers, language, what) {
+  const expected = expectedReadingView(answers, language);
+  try {
+    await page.waitFor(READING_VIEW_LINES, (shown) => JSON.stringify(shown) === JSON.stringify(expected), 5000, what);
+  } catch (error) {
+    throw new Error(`${what}: the reading view shows ${JSON.stringify(error.lastValue?.slice(-3))}, expected ${JSON.stringify(expected.slice(-3))}`);
+  }
 }
 
 // ---- The result pages of a plain-mode transcript, read as a person reads
@@ -304,6 +317,36 @@ const cases = {
     await withPage(browser, { name: '#ru', fragment: '#ru', languages: ['en-US'] }, async (page) => {
       await screenBecomes(page, russian[0], 'Russian from #ru');
       await languageBecomes(page, { lang: 'ru', hash: '#ru' }, '#ru');
+    });
+  },
+
+  async 'the view is kept in the address with the language; switching asks first only once an answer was given'(browser) {
+    await withPage(browser, { name: 'view in the address', fragment: '#en' }, async (page) => {
+      await screenBecomes(page, expectedScreens([], 'en')[0], 'the English first screen');
+      // Nothing answered yet: the switch asks nothing.
+      await page.click('#reader-switch');
+      await page.waitFor('psychotypePage.view + " " + location.hash', (v) => v === 'reader #en/reader', 5000, 'the reading view named in the address');
+      await readingViewBecomes(page, [], 'en', 'the English reading view');
+      await page.reload();
+      await page.waitFor('psychotypePage.view + " " + psychotypePage.language + " " + location.hash', (v) => v === 'reader en #en/reader', 5000, 'the reading view after a reload');
+      await readingViewBecomes(page, [], 'en', 'the English reading view after a reload');
+      await page.click('#language-ru');
+      await page.waitFor('psychotypePage.language + " " + location.hash', (v) => v === 'ru #ru/reader', 5000, 'Russian in the address');
+      await readingViewBecomes(page, [], 'ru', 'the Russian reading view');
+      if (page.dialogs.length) throw new Error(`before any answer the page asked ${JSON.stringify(page.dialogs)}`);
+      // One answer given: now the switches ask.
+      await page.type('h');
+      await page.press(ENTER);
+      await readingViewBecomes(page, ['h'], 'ru', 'the key help in the reading view');
+      await page.click('#language-en');
+      await readingViewBecomes(page, [], 'en', 'the English reading view again');
+      if (JSON.stringify(page.dialogs) !== JSON.stringify(['Тест начнётся сначала на другом языке. Переключить?'])) {
+        throw new Error(`after an answer the language switch asked ${JSON.stringify(page.dialogs)}`);
+      }
+      await page.click('#reader-switch');
+      await screenBecomes(page, expectedScreens([], 'en')[0], 'the English screen again');
+      const hash = await page.evaluate('location.hash');
+      if (hash !== '#en' || page.dialogs.length !== 1) throw new Error(`back on the screen: address ${hash}, ${page.dialogs.length} questions asked`);
     });
   },
 
@@ -630,6 +673,9 @@ const cases = {
     const answers = ['h', '', '2', '3', '6', '8', '', 'y'];
     const expected = expectedReadingView(answers);
     await withPage(browser, { name: 'reading view' }, async (page) => {
+      // An answer on the screen first: the switch then asks, as it would lose it.
+      await page.type(KEY_HELP);
+      await screenBecomes(page, expectedScreens([keys(KEY_HELP)])[1], 'the key help');
       await switchToReadingViewMidTest(page);
       if (page.dialogs.length !== 1) throw new Error(`switching mid-test asked ${page.dialogs.length} times`);
       for (const answer of answers) {
