@@ -21,6 +21,7 @@
       enter: 'Ввод',
       restart: 'Пройти тест снова',
       copy: 'Скопировать результат',
+      resultField: 'Результат теста',
       readerSwitch: 'Версия для программ чтения с экрана',
       hint: 'Tab и Shift+Tab переходят от теста к кнопкам и обратно.',
       keysHint: 'Ctrl+V вставляет текст, как если бы его набрали; Ctrl+C копирует выделенное мышью.',
@@ -29,7 +30,8 @@
         'Этот браузер не умеет запускать WebAssembly, а без него тест не работает. Откройте страницу в современном браузере.',
       ended: 'Тест окончен.',
       copied: 'Результат скопирован в буфер обмена.',
-      notCopied: 'Не удалось скопировать результат: браузер не дал доступа к буферу обмена.',
+      notCopied:
+        'Браузер не дал скопировать результат. Он выделен в поле ниже: скопируйте его сами, например клавишами Ctrl+C.',
       internalError: 'Внутренняя ошибка программы: ',
       notLoaded: 'Программа не загрузилась: ',
       otherView: 'Тест начнётся сначала в другом виде. Переключить?',
@@ -44,6 +46,7 @@
       enter: 'Enter',
       restart: 'Take the test again',
       copy: 'Copy the result',
+      resultField: "The test's result",
       readerSwitch: 'Version for screen readers',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
       keysHint: 'Ctrl+V pastes text as if it were typed; Ctrl+C copies what the mouse selected.',
@@ -52,7 +55,7 @@
         'This browser cannot run WebAssembly, and the test does not work without it. Open the page in a modern browser.',
       ended: 'The test has ended.',
       copied: 'The result has been copied to the clipboard.',
-      notCopied: 'The result could not be copied: the browser gave no access to the clipboard.',
+      notCopied: 'The browser did not let the page copy the result. It is selected in the field below: copy it yourself, with Ctrl+C for example.',
       internalError: 'Internal error in the program: ',
       notLoaded: 'The program did not load: ',
       otherView: 'The test will start again in the other view. Switch?',
@@ -108,6 +111,7 @@
     text('touch-enter', w.enter);
     text('restart', w.restart);
     text('copy-result', w.copy);
+    byId('result-field').setAttribute('aria-label', w.resultField);
     text('reader-switch-text', w.readerSwitch);
     text('hint', w.hint);
     text('keys-hint', w.keysHint);
@@ -150,8 +154,8 @@
     'page', 'terminal', 'touch-input', 'touch-line', 'reader', 'reader-log', 'reader-form');
   const [readerLine, readerLabel, readerSwitch, restartButton, copyButton, statusLine] = ids(
     'reader-line', 'reader-label', 'reader-switch', 'restart', 'copy-result', 'status');
-  const [controls, readerOffer, readerOfferButton, printText] = ids(
-    'controls', 'reader-offer', 'reader-offer-button', 'print-text');
+  const [controls, readerOffer, readerOfferButton, printText, resultField] = ids(
+    'controls', 'reader-offer', 'reader-offer-button', 'print-text', 'result-field');
 
   // The state of the page, for the person and for tools that watch it.
   const page = {
@@ -616,6 +620,8 @@
     readerLabel.textContent = words().answer;
     restartButton.hidden = true;
     copyButton.hidden = true;
+    resultField.hidden = true;
+    resultField.value = '';
     page.resultText = '';
     printText.textContent = '';
     pageElement.classList.remove('has-result');
@@ -751,9 +757,15 @@
   copyButton.addEventListener('click', async () => {
     try {
       await copyText(page.resultText);
+      resultField.hidden = true;
       statusLine.textContent = words().copied;
     } catch (error) {
+      // The visitor copies it: the result, selected, where keys reach it.
       statusLine.textContent = words().notCopied;
+      resultField.value = page.resultText;
+      resultField.hidden = false;
+      resultField.focus();
+      resultField.select();
     }
   });
 

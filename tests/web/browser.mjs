@@ -16,6 +16,8 @@ const require = createRequire(join(repo, 'web', 'package.json'));
 const CDP = require('chrome-remote-interface');
 const WebSocket = require('ws');
 
+const PLAIN_HTTP_HOST = 'psychotype.test';
+
 export const ENGINES = {
   chromium: process.env.CHROMIUM || '/usr/bin/chromium',
   firefox: process.env.FIREFOX || '/usr/bin/firefox-esr',
@@ -127,6 +129,32 @@ const WEBDRIVER_KEYS = {
   ShiftInsert: ['\uE008', '\uE016'],
 };
 
+// The page served over plain http, as a web server would serve it: under a
+// host name that both browsers resolve to the loopback address (set when
+// they are started), and that, unlike the loopback address itself, does not
+// make a secure context, so the page goes without the clipboard API.
+// Resolves with its address and a close function.
+export async function serveOverHttp(path) {
+  const http = await import('node:http');
+  const server = http.createServer((request, response) => {
+    if (new URL(request.url, 'http://127.0.0.1').pathname !== '/psychotype.html') {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' });
+    response.end(readFileSync(path));
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  return {
+    url: `http://${PLAIN_HTTP_HOST}:${server.address().port}/psychotype.html`,
+    close: () =>
+      new Promise((r) => {
+        server.close(r);
+        server.closeAllConnections();
+      }),
+  };
+}
+
 // ---- What both pages share: waiting with a bound.
 
 class PageBase {
@@ -190,6 +218,7 @@ class ChromiumBrowser {
       `--user-data-dir=${profile}`,
       '--remote-debugging-port=0',
       '--window-size=1280,900',
+      `--host-resolver-rules=MAP ${PLAIN_HTTP_HOST} 127.0.0.1`,
     ];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     args.push('about:blank');
@@ -273,7 +302,10 @@ class ChromiumPage extends PageBase {
   // Opens the file, with a fragment ("#en") if given; returns the file's
   // URL without it, as the page's own request names it.
   async open(path, fragment = '') {
-    const url = pathToFileURL(path).href;
+    return this.openUrl(pathToFileURL(path).href, fragment);
+  }
+
+  async openUrl(url, fragment = '') {
     const loaded = this.client.Page.loadEventFired();
     await this.client.Page.navigate({ url: url + fragment });
     await withTimeout(loaded, 10000, `loading ${url}`);
@@ -431,6 +463,8 @@ const FIREFOX_PREFS = {
   'extensions.update.enabled': false,
   'extensions.getAddons.cache.enabled': false,
   'dom.events.testing.asyncClipboard': true,
+  // The plain-http page's host name is the loopback address.
+  'network.dns.localDomains': PLAIN_HTTP_HOST,
 };
 
 class FirefoxBrowser {
@@ -547,7 +581,10 @@ class FirefoxPage extends PageBase {
   }
 
   async open(path, fragment = '') {
-    const url = pathToFileURL(path).href;
+    return this.openUrl(pathToFileURL(path).href, fragment);
+  }
+
+  async openUrl(url, fragment = '') {
     await this.send('browsingContext.navigate', { context: this.context, url: url + fragment, wait: 'complete' }, 10000);
     return url;
   }

@@ -11,8 +11,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { launch, repo } from './browser.mjs';
+import { dirname, join } from 'node:path';
+import { launch, repo, serveOverHttp } from './browser.mjs';
 import { LEFT, stepBytes } from './steps.mjs';
 import { ZOOM_WINDOWS, ZOOMS, measureZoom, zoomTo } from './zoom.mjs';
 
@@ -157,7 +157,7 @@ async function withPage(browser, options, run) {
     if (options.viewport) await page.setViewport(options.viewport);
     await page.addInitScript(preferLanguages(options.languages || ['ru-RU', 'ru']));
     if (options.beforeOpen) await options.beforeOpen(page);
-    const url = await page.open(pagePath, options.fragment || '');
+    const url = options.url ? await page.openUrl(options.url, options.fragment || '') : await page.open(pagePath, options.fragment || '');
     // The text is fitted again once the fonts are loaded: a click aimed
     // before that could miss.
     await page.evaluate('document.fonts.ready.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))))');
@@ -184,7 +184,8 @@ async function runScreens(browser, name, steps, options = {}) {
 }
 
 async function checkNothingLeftThePage(page, url, name) {
-  const others = page.requests.filter((r) => r !== url);
+  // A data: address (the page's empty icon) is no request to anywhere.
+  const others = page.requests.filter((r) => r !== url && !r.startsWith('data:'));
   if (others.length > 0) throw new Error(`${name}: the page made requests: ${others.join(', ')}`);
   const kept = await page.evaluate(
     '({cookie: document.cookie, local: (() => { try { return localStorage.length; } catch (e) { return 0; } })(), session: (() => { try { return sessionStorage.length; } catch (e) { return 0; } })()})',
@@ -424,6 +425,47 @@ const cases = {
         await page.click('.xterm-screen');
       },
     });
+  },
+
+  async 'over plain http a refused copy is not called copied: the result is selected, and Ctrl+C copies it'(browser) {
+    const [result] = goldenResultPages('complete_pass');
+    const server = await serveOverHttp(pagePath);
+    try {
+      await withPage(browser, { name: 'refused copy over http', url: server.url }, async (page) => {
+        const expected = expectedScreens([keys('\r1\r4\r5\r8\r\r')]);
+        await screenBecomes(page, expected[0], 'first screen over http');
+        if (await page.evaluate('window.isSecureContext')) throw new Error('the page over http counts as a secure one');
+        await page.type('\r1\r4\r5\r8\r\r');
+        await screenBecomes(page, expected[1], 'the result page over http');
+        // Pressed by a script once the visitor's last key no longer counts
+        // as their action (some seconds on), the button's copy is refused
+        // by the browser, as it is where a browser forbids pages to copy.
+        await page.waitFor('navigator.userActivation.isActive', (active) => !active, 15000, 'the keys\' activation to lapse');
+        await page.evaluate('document.getElementById("copy-result").click(), true');
+        const status = await page.waitFor('document.getElementById("status").textContent', (t) => t !== '', 5000, 'a word on the copy');
+        if (!status.startsWith('Браузер не дал скопировать результат.')) throw new Error(`after a refused copy the page says ${JSON.stringify(status)}`);
+        const selected = await page.evaluate(
+          '(() => { const f = document.activeElement; return { id: f.id, text: f.value.slice(f.selectionStart, f.selectionEnd) }; })()',
+        );
+        if (selected.id !== 'result-field') throw new Error(`the focus is on ${JSON.stringify(selected.id)}, not on the result`);
+        checkCopied(selected.text, result, 'the selected result');
+        // The visitor's own Ctrl+C copies it (read back on another page).
+        await page.press(CTRL_C);
+        const reader = await browser.newPage();
+        try {
+          const blank = join(mkdtempSync(join(tmpdir(), 'psychotype-clipboard-')), 'blank.html');
+          writeFileSync(blank, '<!DOCTYPE html><title>clipboard</title>');
+          await reader.allowClipboard();
+          await reader.open(blank);
+          checkCopied(await copiedText(reader), result, 'copied with Ctrl+C');
+          rmSync(dirname(blank), { recursive: true, force: true });
+        } finally {
+          await reader.close();
+        }
+      });
+    } finally {
+      await server.close();
+    }
   },
 
   async 'printing after a result gives both halves in black on white'(browser) {
