@@ -294,6 +294,12 @@ class ChromiumPage extends PageBase {
     await this.client.Emulation.setTouchEmulationEnabled({ enabled: touch, maxTouchPoints: touch ? 5 : 1 });
   }
 
+  // Before open: the page's own scripts do not run, as in a browser with
+  // JavaScript turned off.
+  async disableScripts() {
+    await this.client.Emulation.setScriptExecutionDisabled({ value: true });
+  }
+
   // A script that runs in each document the page opens, before its own.
   async addInitScript(source) {
     await this.client.Page.addScriptToEvaluateOnNewDocument({ source });
@@ -574,6 +580,10 @@ class FirefoxPage extends PageBase {
   async setViewport({ width, height, touch = false, scale = 1 }) {
     if (touch) throw new Error('Firefox emulates no touch screen');
     await this.send('browsingContext.setViewport', { context: this.context, viewport: { width, height }, devicePixelRatio: scale });
+  }
+
+  async disableScripts() {
+    await this.send('emulation.setScriptingEnabled', { enabled: false, contexts: [this.context] });
   }
 
   async addInitScript(source) {

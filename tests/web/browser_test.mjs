@@ -160,7 +160,10 @@ async function withPage(browser, options, run) {
     const url = options.url ? await page.openUrl(options.url, options.fragment || '') : await page.open(pagePath, options.fragment || '');
     // The text is fitted again once the fonts are loaded: a click aimed
     // before that could miss.
-    await page.evaluate('document.fonts.ready.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))))');
+    // (With scripts turned off no frame callback runs.)
+    if (!options.scriptsOff) {
+      await page.evaluate('document.fonts.ready.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))))');
+    }
     const result = await run(page);
     await checkNothingLeftThePage(page, url, options.name);
     return result;
@@ -884,6 +887,47 @@ const cases = {
       // Ended at the prompt, as when the input ends: the same lines.
       if (JSON.stringify(shown) !== JSON.stringify(expectedReadingView([]))) throw new Error(`the reading view shows ${JSON.stringify(shown)}`);
     });
+  },
+
+  async 'without JavaScript: the notice in both languages and no control that would do nothing'(browser) {
+    for (const fragment of ['', '#en']) {
+      let note;
+      await withPage(
+        browser,
+        {
+          name: `no script ${fragment}`,
+          fragment,
+          scriptsOff: true,
+          async beforeOpen(page) {
+            try {
+              await page.disableScripts();
+            } catch (error) {
+              note = `skipped: this ${engine} cannot turn scripts off (${error.message})`;
+            }
+          },
+        },
+        async (page) => {
+          if (note) return;
+          const shown = await page.evaluate(`(() => {
+            const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+            return {
+              ran: typeof window.psychotypePage !== 'undefined',
+              notices: Array.from(document.querySelectorAll('.notice')).filter(visible).map((p) => [p.lang, p.textContent.trim()]),
+              controls: Array.from(document.querySelectorAll('button, input, textarea, select, label, a')).filter(visible).map((el) => el.id || el.textContent.trim()),
+            };
+          })()`);
+          if (shown.ran) throw new Error('the page\'s script ran');
+          const wanted = [
+            ['ru', 'Для теста нужен JavaScript: включите его в этом браузере и откройте страницу снова.'],
+            ['en', 'The test needs JavaScript: turn it on in this browser and open the page again.'],
+          ];
+          if (JSON.stringify(shown.notices) !== JSON.stringify(wanted)) throw new Error(`${fragment || 'no fragment'}: the notices shown are ${JSON.stringify(shown.notices)}`);
+          if (shown.controls.length) throw new Error(`${fragment || 'no fragment'}: controls shown that do nothing: ${shown.controls.join(', ')}`);
+          if (screenshotDir) await page.screenshot(join(screenshotDir, `no-script-${engine}${fragment.replace('#', '-')}.png`));
+        },
+      );
+      if (note) return note;
+    }
   },
 
   async "the page's policy runs its own script only and allows no eval"(browser) {
