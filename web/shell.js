@@ -293,6 +293,15 @@
     });
   }
 
+  // The field is named by the prompt alone. A result page's last line is
+  // its final prompt: the end of the portrait's last point, then the
+  // question, in a sentence of its own ("…способ их заработать.
+  // Конец. Выйти y/n?" is asked as "Выйти y/n?"). The live region has
+  // already read the whole line once.
+  function promptOf(line) {
+    return line.trim().replace(/^.*[.!…]\s+(?=\S)/u, '');
+  }
+
   readerForm.addEventListener('submit', (event) => {
     event.preventDefault();
     if (page.state !== 'running' || page.view !== 'reader') return;
@@ -342,7 +351,7 @@
       writeReaderText(lineDecoder.decode(bytes, { stream: true }));
     },
     flushLines() {
-      const prompt = openLine === null ? '' : openLine.textContent.trim();
+      const prompt = openLine === null ? '' : promptOf(openLine.textContent);
       readerLabel.textContent = prompt === '' ? words().answer : prompt;
     },
     waitForLine() {

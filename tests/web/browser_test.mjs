@@ -275,6 +275,13 @@ const LAYOUT_FAULTS = `(() => {
   return faults;
 })()`;
 
+// What a finger or a pointer may aim at, each at least 24 px each way.
+const SMALL_TAP_TARGETS = `Array.from(document.querySelectorAll('button, input, label, textarea, select, a'))
+  .filter((el) => !el.classList.contains('xterm-helper-textarea') && el.getClientRects().length > 0)
+  .map((el) => [el.id || el.textContent.trim(), el.getBoundingClientRect()])
+  .filter(([, r]) => r.width < 24 || r.height < 24)
+  .map(([name, r]) => name + ' ' + Math.round(r.width) + 'x' + Math.round(r.height))`;
+
 const PAGE_LANGUAGE =
   "({lang: document.documentElement.lang, title: document.title, pressed: Array.from(document.querySelectorAll('#languages button[aria-pressed=true]'), (b) => b.id), hash: location.hash, restart: document.getElementById('restart').textContent})";
 
@@ -321,6 +328,22 @@ const cases = {
     await withPage(browser, { name: '#ru', fragment: '#ru', languages: ['en-US'] }, async (page) => {
       await screenBecomes(page, russian[0], 'Russian from #ru');
       await languageBecomes(page, { lang: 'ru', hash: '#ru' }, '#ru');
+    });
+  },
+
+  async 'the group «Язык / Language» names each half in its own language'(browser) {
+    await withPage(browser, { name: 'language group' }, async (page) => {
+      await expectState(page, 'running', 'the first run');
+      const halves = await page.evaluate(`(() => {
+        const group = document.getElementById('languages');
+        const name = document.getElementById(group.getAttribute('aria-labelledby'));
+        return Array.from(name.querySelectorAll('[lang]'), (part) => [part.lang, part.textContent]);
+      })()`);
+      if (JSON.stringify(halves) !== JSON.stringify([['ru', 'Язык'], ['en', 'Language']])) throw new Error(`the group's name is in ${JSON.stringify(halves)}`);
+      const groups = isChromium
+        ? (await page.client.Accessibility.getFullAXTree()).nodes.filter((n) => n.role?.value === 'group' && n.name?.value === 'Язык / Language')
+        : await page.findByRole('group', 'Язык / Language');
+      if (groups.length !== 1) throw new Error(`${groups.length} groups named «Язык / Language»`);
     });
   },
 
@@ -515,6 +538,8 @@ const cases = {
           await screenBecomes(page, expected[0], `${size}, first screen`);
           const faults = await page.evaluate(LAYOUT_FAULTS);
           if (faults.length) throw new Error(`first screen: ${faults.join('; ')}`);
+          const small = await page.evaluate(SMALL_TAP_TARGETS);
+          if (small.length) throw new Error(`tap targets under 24 px: ${small.join('; ')}`);
           const font = await page.evaluate('psychotypePage.fontSize');
           if (layout.touch) {
             await page.evaluate('document.getElementById("touch-line").focus(), document.getElementById("touch-line").blur(), true');
@@ -731,6 +756,18 @@ const cases = {
           5000,
           'a prompt in the reading view',
         );
+        if (answer === answers[answers.length - 1]) {
+          // The result's last line is its final prompt: the field is named
+          // by the question alone, as "Выйти y/n" is asked in the transcript.
+          const label = await page.evaluate('document.getElementById("reader-label").textContent');
+          if (label !== 'Выйти y/n?') throw new Error(`the final field is named ${JSON.stringify(label)}`);
+          if (isChromium) {
+            const { fields } = await page.accessibility();
+            if (!fields.includes('Выйти y/n?')) throw new Error(`the text fields are named ${JSON.stringify(fields)}`);
+          } else if ((await page.findByRole('textbox', 'Выйти y/n?')).length !== 1) {
+            throw new Error('no text field named "Выйти y/n?"');
+          }
+        }
         await page.type(answer);
         await page.press('\r');
         await page.waitFor('document.getElementById("reader-line").value', (v) => v === '', 5000, 'the answer taken');
