@@ -353,6 +353,7 @@
     flushLines() {
       const prompt = openLine === null ? '' : promptOf(openLine.textContent);
       readerLabel.textContent = prompt === '' ? words().answer : prompt;
+      keepAnswerInView();
     },
     waitForLine() {
       markFirstScreen();
@@ -392,6 +393,7 @@
       .filter((row) => !DECORATION.test(row))
       .join('\n');
     if (screenText.textContent !== text) screenText.textContent = text;
+    if (pageElement.classList.contains('typing')) keepAnswerInView();
   }
 
   // The first screen counts as shown once the widget has drawn what was
@@ -503,11 +505,21 @@
   let fittedWidth = -1;
   let fittedHeight = -1;
 
+  // The soft keyboard takes height from the window while a field has the
+  // focus; the text keeps the size it has (whatever else asks for a new
+  // fit meanwhile, the controls growing for instance) until it goes.
+  function keyboardTakesHeight() {
+    const typing = document.activeElement === touchLine || document.activeElement === readerLine;
+    const root = document.documentElement;
+    return typing && root.clientWidth === fittedWidth && root.clientHeight < fittedHeight;
+  }
+
   function fitFont() {
     if (page.view !== 'screen') {
       pageElement.classList.remove('side');
       return;
     }
+    if (keyboardTakesHeight()) return;
     fittedWidth = document.documentElement.clientWidth;
     fittedHeight = document.documentElement.clientHeight;
     followZoom();
@@ -577,16 +589,45 @@
     for (const span of spans) span.remove();
   }
 
-  // A resize that keeps the width while a text field has the focus is the
-  // soft keyboard: the text stays as it is.
   function onResize() {
     followZoom();
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
-    if (width === fittedWidth && height === fittedHeight) return;
-    const typing = document.activeElement === touchLine || document.activeElement === readerLine;
-    if (width === fittedWidth && typing && height < fittedHeight) return;
-    fitFont();
+    if (width !== fittedWidth || height !== fittedHeight) fitFont();
+    keepAnswerInView();
+  }
+
+  // ---- The soft keyboard: what is left above it (the visual viewport,
+  // and on some phones the window too) may be too short for the terminal
+  // and the field below or beside it, a landscape phone's 190 px or so.
+  // While it is up, the touch field stands right under the prompt's row
+  // (the rows below the prompt are blank) and the two are scrolled into
+  // what is left. The reading view keeps its field in view.
+  function keyboardIsUp() {
+    if (!isTouchScreen || document.activeElement !== touchLine || page.view !== 'screen') return false;
+    const viewport = window.visualViewport;
+    return (
+      document.documentElement.clientHeight < fittedHeight - 50 ||
+      (viewport !== undefined && viewport !== null && viewport.height < window.innerHeight - 100)
+    );
+  }
+
+  function keepAnswerInView() {
+    if (page.view === 'reader') {
+      if (document.activeElement === readerLine) readerForm.scrollIntoView({ block: 'nearest' });
+      return;
+    }
+    const up = keyboardIsUp();
+    pageElement.classList.toggle('typing', up);
+    if (!up) {
+      touchForm.style.cssText = '';
+      return;
+    }
+    const screen = terminalElement.querySelector('.xterm-screen').getBoundingClientRect();
+    const within = pageElement.getBoundingClientRect();
+    const promptBottom = screen.top - within.top + ((page.cursor().y + 1) * screen.height) / ROWS;
+    touchForm.style.cssText = `top: ${promptBottom}px; left: ${screen.left - within.left}px; width: ${screen.width}px;`;
+    touchForm.scrollIntoView({ block: 'end' });
   }
 
   // ---- Runs: one at a time; the switch and the button start the next.
@@ -865,6 +906,9 @@
   touchLine.addEventListener('paste', (event) => answerPastedLines(touchLine, event, (line) => typeBytes(line + '\r')));
 
   window.addEventListener('resize', onResize);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', keepAnswerInView);
+  touchLine.addEventListener('focus', () => requestAnimationFrame(keepAnswerInView));
+  touchLine.addEventListener('blur', () => requestAnimationFrame(keepAnswerInView));
   // The controls grow when a button appears or a line wraps: the terminal
   // makes room for them.
   let controlsHeight = -1;

@@ -739,6 +739,92 @@ const cases = {
     });
   },
 
+  async 'a phone\'s soft keyboard: the text keeps its size, the prompt\'s row and the field stay in view together'(browser) {
+    if (!isChromium) return 'skipped: Firefox emulates no touch screen';
+    const expected = expectedScreens([keys('\r'), keys('1\r'), keys('4\r5\r8\r')]);
+    const failures = [];
+    // The window the keyboard leaves: a landscape phone's 190 px, a
+    // portrait one's 400.
+    for (const [phone, left] of [[{ width: 844, height: 390 }, 190], [{ width: 390, height: 844 }, 400]]) {
+      const size = `${phone.width}x${phone.height}`;
+      await withPage(browser, { name: `keyboard ${size}`, viewport: { ...phone, touch: true } }, async (page) => {
+        await screenBecomes(page, expected[0], `${size}, first screen`);
+        const before = await page.evaluate('[psychotypePage.fontSize, document.querySelector(".xterm-screen").getBoundingClientRect().height]');
+        await page.tap('#touch-line');
+        await page.setViewport({ width: phone.width, height: left, touch: true });
+        for (let step = 0; step < expected.length; step++) {
+          const what = `${size} with the keyboard up, screen ${step + 1}`;
+          await screenBecomes(page, expected[step], what);
+          const seen = await page
+            .waitFor(
+              `(() => {
+                const view = window.visualViewport;
+                const top = view.offsetTop, bottom = view.offsetTop + view.height;
+                const left = view.offsetLeft, right = view.offsetLeft + view.width;
+                const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+                const { x, y } = psychotypePage.cursor();
+                // The prompt's row from its first cell to the cursor.
+                const prompt = { top: screen.top + y * screen.height / 25, bottom: screen.top + (y + 1) * screen.height / 25,
+                                 left: screen.left, right: screen.left + (x + 1) * screen.width / 80 };
+                const field = document.getElementById('touch-line').getBoundingClientRect();
+                const inside = (r) => r.top >= top - 0.5 && r.bottom <= bottom + 0.5 && r.left >= left - 0.5 && r.right <= right + 0.5;
+                return { prompt: inside(prompt), field: inside(field), focus: document.activeElement.id,
+                         font: psychotypePage.fontSize, height: screen.height };
+              })()`,
+              (v) => v.prompt && v.field,
+              2000,
+              what,
+            )
+            .catch((error) => error.lastValue);
+          if (!seen.prompt || !seen.field) failures.push(`${what}: in view: the prompt's row ${seen.prompt}, the field ${seen.field}`);
+          if (seen.font !== before[0] || seen.height !== before[1]) {
+            failures.push(`${what}: the text went from ${before[0]} px (${before[1]} px high) to ${seen.font} px (${seen.height})`);
+          }
+          if (seen.focus !== 'touch-line') failures.push(`${what}: the focus is on ${seen.focus}`);
+          if (screenshotDir && step === 1) await page.screenshot(join(screenshotDir, `keyboard-${engine}-${size}.png`));
+          if (step + 1 < expected.length) {
+            await page.evaluate(`document.getElementById('touch-line').value = ${JSON.stringify(['', '1', '4\n5\n8'][step])}`);
+            if (step < 2) await page.press(ENTER);
+            else {
+              for (const line of ['4', '5', '8']) {
+                await page.evaluate(`document.getElementById('touch-line').value = ${JSON.stringify(line)}`);
+                await page.press(ENTER);
+              }
+            }
+          }
+        }
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
+  async 'the reading view on a phone keeps its field in view after each answer'(browser) {
+    if (!isChromium) return 'skipped: Firefox emulates no touch screen';
+    const answers = ['h', '', '1', '4', '5', '8', ''];
+    await withPage(browser, { name: 'reading view on a phone', fragment: '#ru/reader', viewport: { width: 390, height: 844, touch: true } }, async (page) => {
+      await readingViewBecomes(page, [], 'ru', 'the reading view');
+      await page.tap('#reader-line');
+      await page.setViewport({ width: 390, height: 400, touch: true });
+      for (let i = 0; i < answers.length; i++) {
+        await page.type(answers[i]);
+        await page.press(ENTER);
+        await readingViewBecomes(page, answers.slice(0, i + 1), 'ru', `after answer ${i + 1}`);
+        const inView = await page
+          .waitFor(
+            `(() => {
+              const view = window.visualViewport;
+              const r = document.getElementById('reader-line').getBoundingClientRect();
+              return r.top >= view.offsetTop - 0.5 && r.bottom <= view.offsetTop + view.height + 0.5;
+            })()`,
+            (v) => v,
+            2000,
+          )
+          .catch(() => false);
+        if (!inView) throw new Error(`after answer ${i + 1} the field is out of view`);
+      }
+    });
+  },
+
   async 'the reading view gives the plain transcript of the same answers, after asking to start again'(browser) {
     const answers = ['h', '', '2', '3', '6', '8', '', 'y'];
     const expected = expectedReadingView(answers);
