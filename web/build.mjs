@@ -70,9 +70,12 @@ function withoutComments(text) {
 }
 const ownScript = (name) => checkInlinable(name, withoutComments(read(join(here, name))), 'script');
 
+// The style sheets go without their comments too (neither holds a string
+// with a comment's opening in it).
+const withoutCssComments = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '');
 const style = [
-  checkInlinable('xterm.css', read(join(xterm, 'css', 'xterm.css')), 'style'),
-  checkInlinable('page.css', read(join(here, 'page.css')), 'style'),
+  checkInlinable('xterm.css', withoutCssComments(read(join(xterm, 'css', 'xterm.css'))), 'style'),
+  checkInlinable('page.css', withoutCssComments(read(join(here, 'page.css'))), 'style'),
 ].join('\n');
 
 // The data block comes before the script, so that the wasm's compiling
