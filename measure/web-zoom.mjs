@@ -2,7 +2,7 @@
 // and 400 % browser zoom for each window size the browser test zooms in,
 // and where the terminal stands on large screens, in both engines.
 //
-//   node scripts/measure-web-zoom.mjs [PAGE_HTML] [ENGINE...]   (after `make web`)
+//   node measure/web-zoom.mjs [PAGE_HTML] [ENGINE...]   (after `make web`)
 import { join } from 'node:path';
 import { launch, repo } from '../tests/web/browser.mjs';
 import { ZOOM_WINDOWS, ZOOMS, measureZoom } from '../tests/web/zoom.mjs';
