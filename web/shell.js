@@ -380,18 +380,25 @@
   // go into is named by the prompt the cursor stands after and described
   // by the rest of the screen, which is also read out when it changes (a
   // new screen, not each key typed at the prompt).
+  // The prompt is what stands before the cursor when a prompt is first
+  // asked on its row; keys typed after it move the cursor but leave the
+  // name as it is.
   const screenText = byId('screen-text');
+  let describedRow = -1;
   function describeScreen() {
     if (page.view !== 'screen') return;
     const rows = page.rows();
     const { x, y } = page.cursor();
-    const prompt = rows[y].slice(0, x).trim();
-    term.textarea.setAttribute('aria-label', prompt === '' ? words().terminalField : prompt);
     const text = rows
       .slice(0, y)
       .map((row) => row.replace(/\s+$/, ''))
       .filter((row) => !DECORATION.test(row))
       .join('\n');
+    if (screenText.textContent !== text || describedRow !== y) {
+      const prompt = rows[y].slice(0, x).trim();
+      term.textarea.setAttribute('aria-label', prompt === '' ? words().terminalField : prompt);
+      describedRow = y;
+    }
     if (screenText.textContent !== text) screenText.textContent = text;
     if (pageElement.classList.contains('typing')) keepAnswerInView();
   }
@@ -666,6 +673,7 @@
     pendingOutput = [];
     readerLog.textContent = '';
     screenText.textContent = '';
+    describedRow = -1;
     page.answered = false;
     readerLabel.textContent = words().answer;
     restartButton.hidden = true;
@@ -746,6 +754,7 @@
     if (term) {
       term.textarea.setAttribute('aria-label', words().terminalField);
       screenText.textContent = '';
+      describedRow = -1;
     }
     showInAddress(chosen, readerSwitch.checked);
     statusLine.textContent = '';

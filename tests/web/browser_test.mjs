@@ -954,6 +954,16 @@ const cases = {
             const missing = rows.filter((row) => !flat(description).includes(flat(row)));
             if (missing.length) failures.push(`${what}: the field's description lacks ${JSON.stringify(missing)}`);
           }
+          if (i === 1) {
+            // Keys typed at the prompt leave its name as it is.
+            await page.type('1');
+            await page.waitFor(`psychotypePage.rows()[${y}].trimEnd().endsWith('1') && !psychotypePage.keyPending`, (v) => v, 2000, 'the key echoed');
+            const name = await page.evaluate(
+              'new Promise((r) => requestAnimationFrame(() => r(document.querySelector(".xterm-helper-textarea").getAttribute("aria-label"))))',
+            );
+            if (name !== prompt) failures.push(`${what}: after a key the field is named ${JSON.stringify(name)}`);
+            await page.press(BACKSPACE);
+          }
           if (i + 1 < expected.length) await page.type(i === 0 ? ENTER : '1\r4\r5\r8\r');
         }
       });
