@@ -379,10 +379,9 @@
   // A screen reader finds nothing in the widget's rows: the field the keys
   // go into is named by the prompt the cursor stands after and described
   // by the rest of the screen, which is also read out when it changes (a
-  // new screen, not each key typed at the prompt).
-  // The prompt is what stands before the cursor when a prompt is first
-  // asked on its row; keys typed after it move the cursor but leave the
-  // name as it is.
+  // new screen, not each key typed at the prompt). The name is taken when
+  // a prompt is first asked on its row: keys typed after it move the
+  // cursor but leave the name as it is.
   const screenText = byId('screen-text');
   let describedRow = -1;
   function describeScreen() {
