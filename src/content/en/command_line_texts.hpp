@@ -25,7 +25,7 @@ inline constexpr Text kUsageLines[] = {
     "  -V, --version  show the version and exit"_cp866,
     "  --             the end of the options (the program takes no other arguments)"_cp866,
     ""_cp866,
-    "Answers (each ended by Enter):"_cp866,
+    "Answers (each followed by Enter):"_cp866,
     "  Enter      go on                  1 - 8    number of a description"_cp866,
     "  q          quit                   r        back one screen"_cp866,
     "  h          key help               y, n     answer to \"Quit y/n\""_cp866,
@@ -35,9 +35,9 @@ inline constexpr Text kUsageLines[] = {
     ""_cp866,
     "Modes:"_cp866,
     "  On a terminal the program draws an 80x25 screen (it needs at least 80x24)."_cp866,
-    "  Plain mode starts by itself when input or output is not a terminal, or"_cp866,
-    "  TERM is unset, empty or dumb: answers are then read a line at a time, and"_cp866,
-    "  the output holds no control sequences, for example:"_cp866,
+    "  Plain mode is chosen automatically when input or output is not a terminal,"_cp866,
+    "  or TERM is unset, empty or dumb: answers are then read a line at a time,"_cp866,
+    "  and the output holds no control sequences, for example:"_cp866,
     "    printf '\\n1\\n4\\n5\\n8\\n\\ny\\n' | psychotype --lang en > transcript.txt"_cp866,
     "  The terminal's encoding comes from the locale (LC_ALL, LC_CTYPE, LANG):"_cp866,
     "  UTF-8, KOI8-R, KOI8-U, CP1251, CP866 or ISO-8859-5; UTF-8 in the C locale;"_cp866,
@@ -46,13 +46,12 @@ inline constexpr Text kUsageLines[] = {
     "Exit status:"_cp866,
     "  0  the test ended: with y, at the end of input or by a signal"_cp866,
     "  1  an internal error, or an error in reading or writing"_cp866,
-    "  2  an unknown option, an argument, or --lang without ru or en"_cp866,
+    "  2  an unknown option, an unexpected argument, or --lang without ru or en"_cp866,
 };
 
 inline constexpr Text kUnknownArgument = "unknown option"_cp866;
 inline constexpr Text kUnknownLanguage = "unknown language"_cp866;
 inline constexpr Text kSeeHelp = "see psychotype --help"_cp866;
-inline constexpr Text kStreamFailure = "input/output error"_cp866;
 inline constexpr Text kInternalError = "internal error"_cp866;
 
 inline constexpr CommandLineTexts kCommandLineTexts{
