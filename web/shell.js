@@ -425,10 +425,26 @@
   // is fitted to the window as it was before the zoom, as any page's text
   // keeps its CSS size, and the page scrolls where it no longer fits. A
   // zoom is a change of device pixels per CSS pixel that keeps the
-  // window's size in device pixels; the page opens at what it takes for
-  // 100 %.
+  // window's size in device pixels.
+  //
+  // A page opened already zoomed (browsers keep a site's zoom) is seen so
+  // where the window's outer width is given in pixels that zoom leaves as
+  // they are: then outer over inner width is one of the browser's zoom
+  // steps, the pixel ratio has grown by as much (a narrower page beside a
+  // side panel has not), and what is left of the height is the browser's
+  // bars. Zooming out, and elsewhere, it opens at what it takes for 100 %.
+  const ZOOM_STEPS = [1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5];
+  function zoomAtLoad() {
+    if (isTouchScreen || !(window.innerWidth > 0)) return 1;
+    const outerOverInner = window.outerWidth / window.innerWidth;
+    const step = ZOOM_STEPS.find((z) => Math.abs(outerOverInner - z) <= 0.015 * z);
+    if (step === undefined || (window.devicePixelRatio || 1) / step < 0.98) return 1;
+    const bars = window.outerHeight - window.innerHeight * step;
+    return bars >= 0 && bars <= 250 ? step : 1;
+  }
+
   const view = {
-    zoom: 1,
+    zoom: zoomAtLoad(),
     ratio: window.devicePixelRatio || 1,
     deviceWidth: window.innerWidth * (window.devicePixelRatio || 1),
   };

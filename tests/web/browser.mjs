@@ -321,6 +321,13 @@ class ChromiumPage extends PageBase {
     await this.client.Page.addScriptToEvaluateOnNewDocument({ source });
   }
 
+  // The browser window's own size (its outer size, in pixels that page
+  // zoom leaves alone), whatever size the page is shown at.
+  async setWindowSize(width, height) {
+    const { windowId } = await this.client.Browser.getWindowForTarget();
+    await this.client.Browser.setWindowBounds({ windowId, bounds: { width, height } });
+  }
+
   // Opens the file, with a fragment ("#en") if given; returns the file's
   // URL without it, as the page's own request names it.
   async open(path, fragment = '') {

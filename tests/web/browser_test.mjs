@@ -601,6 +601,18 @@ const cases = {
         if (screenshotDir) await page.screenshot(join(screenshotDir, `zoom-${engine}-${size}-100.png`));
         await zoomTo(page, window, 2);
         if (screenshotDir) await page.screenshot(join(screenshotDir, `zoom-${engine}-${size}-200.png`));
+        // Opened again at 200 % (a browser keeps a site's zoom): as large as
+        // when zoomed on the open page. Chromium gives the window's outer
+        // size in pixels that zoom leaves alone, as its zoom does; Firefox's
+        // driver shows nothing of its zoom's own.
+        if (isChromium) {
+          await page.reload();
+          await expectState(page, 'running', 'the page opened at 200 %');
+          const reopened = await measureZoom(page, window, 2);
+          if (Math.abs(reopened.cellHeight - two.cellHeight) > 0.5) {
+            failures.push(`${size} opened at 200 %: a cell of ${cell(reopened)} device px, ${cell(two)} when zoomed on the open page`);
+          }
+        }
       });
     }
     if (failures.length) throw new Error(failures.join('\n'));

@@ -38,6 +38,9 @@ const MEASURE = `(() => {
 // Zooms the open page to z (the page was opened at 1) and waits for the
 // terminal to settle at its new size.
 export async function zoomTo(page, window, zoom) {
+  // The browser window around the page stays as it is: as large as the
+  // window the page was opened in, with the browser's bars above it.
+  if (page.setWindowSize) await page.setWindowSize(window.width, window.height + 100);
   await page.setViewport({ width: Math.round(window.width / zoom), height: Math.round(window.height / zoom), scale: zoom });
   await page.waitFor('window.devicePixelRatio', (r) => r === zoom, 5000, `the pixel ratio ${zoom}`);
   // Two frames after the resize the widget has drawn at the fitted size.
