@@ -261,13 +261,35 @@ start_sshd() {
         cp "$work/client_key.pub" "$work/keys.pub"
         setup_args+=(--authorized-keys "$work/keys.pub")
     fi
+    local starts
+    starts=$(sshd_starts)
     # shellcheck disable=SC2046 # the options are separate words
     "$recipe_dir/psychotype-ssh-setup" $(recipe_options) "${setup_args[@]}" >"$work/setup.log" 2>&1 ||
         { cat "$work/setup.log"; echo "FAIL: psychotype-ssh-setup failed"; exit 1; }
     shell=$work/lib/psychotype-ssh-shell
-    # The reload has taken effect once sshd greets again.
-    wait_until 10 server_greets || { cat "$work/sshd.log"; echo "FAIL: sshd did not come back after the reload"; exit 1; }
+    wait_for_reload "$starts"
     write_client_config "$guest"
+}
+
+# How often sshd has started listening: a reload (SIGHUP) starts it anew.
+sshd_starts() {
+    grep -c '^Server listening on ' "$work/sshd.log" || true
+}
+
+# Waits until sshd has restarted after the given count and greets: only
+# then does a new connection get the configuration on disk.
+wait_for_reload() {
+    local before=$1
+    reloaded_since() { [ "$(sshd_starts)" -gt "$before" ] && server_greets; }
+    wait_until 10 reloaded_since || { cat "$work/sshd.log"; echo "FAIL: sshd did not come back after a reload"; exit 1; }
+}
+
+# Reloads this run's sshd, as the recipe's scripts do, and waits for it.
+reload_private_sshd() {
+    local starts
+    starts=$(sshd_starts)
+    kill -HUP "$(cat "$work/sshd.pid")"
+    wait_for_reload "$starts"
 }
 
 # This run's sshd, by the name of its PAM service, marked as the run's.
@@ -379,6 +401,60 @@ program_processes() {
 
 has_program_process() {
     [ -n "$(program_processes)" ]
+}
+
+free_port() {
+    local candidate tries=20
+    while [ $tries -gt 0 ]; do
+        candidate=$((20000 + RANDOM % 40000))
+        ss -ltnH "sport = :$candidate" | grep -q . || { echo "$candidate"; return 0; }
+        tries=$((tries - 1))
+    done
+    return 1
+}
+
+listening() {
+    ss -ltnH "sport = :$1" | grep -q .
+}
+
+# The first bytes (the count given, 8 unless told) a connection to the
+# port reads within a few seconds, after sending what the command sends.
+read_from_port() {
+    timeout 3 bash -c "exec 3<>/dev/tcp/127.0.0.1/$1 || exit 0; ${2:-:}; head -c ${3:-8} <&3" 2>/dev/null || true
+}
+
+# Opens an -L or a -D (SOCKS) tunnel to sshd's own port with the test's
+# client and connects through it. Sets tunnel_result: "reached" (sshd's
+# greeting came through), "refused" (the client listened and the server
+# refused the channel), "no login" (the client ended without listening) or
+# "unclear"; the client's messages are in $work/forward-<L|D>.log.
+try_tunnel() {
+    local forward=$1 lport client socks= got
+    lport=$(free_port)
+    ssh -F "$work/ssh_config" -N -"$forward" \
+        "$([ "$forward" = L ] && echo "$lport:127.0.0.1:$port" || echo "$lport")" \
+        target 2>"$work/forward-$forward.log" &
+    client=$!
+    tunnel_open_or_client_gone() { listening "$lport" || ! kill -0 "$client" 2>/dev/null; }
+    wait_until 10 tunnel_open_or_client_gone || true
+    if ! listening "$lport"; then
+        tunnel_result="no login"
+    else
+        # SOCKS5: no authentication, then CONNECT 127.0.0.1:<sshd's port>.
+        [ "$forward" = L ] ||
+            socks="printf '\\x05\\x01\\x00\\x05\\x01\\x00\\x01\\x7f\\x00\\x00\\x01\\x$(printf %02x $((port / 256)))\\x$(printf %02x $((port % 256)))' >&3"
+        # sshd's greeting begins with 8 bytes; SOCKS answers with 12 first.
+        got=$(read_from_port "$lport" "$socks" $([ "$forward" = L ] && echo 8 || echo 20) | tr -d '\0')
+        if grep -q 'SSH-2.0-' <<<"$got"; then
+            tunnel_result=reached
+        elif wait_until 5 grep -q 'administratively prohibited' "$work/forward-$forward.log"; then
+            tunnel_result=refused
+        else
+            tunnel_result=unclear
+        fi
+    fi
+    kill "$client" 2>/dev/null || true
+    wait "$client" 2>/dev/null || true
 }
 
 # The answers of a whole pass, as the golden transcript was made with: the
