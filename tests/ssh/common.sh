@@ -36,9 +36,9 @@ if [ "$(id -u)" -ne 0 ]; then
     fi
     skip "needs root (or sudo without a password) to create a throwaway account for sshd to log in to"
 fi
-for tool in /usr/sbin/sshd ssh ssh-keygen useradd userdel pgrep ss timeout tmux; do
+for tool in /usr/sbin/sshd ssh ssh-keygen useradd userdel ps ss timeout tmux python3; do
     command -v "$tool" >/dev/null ||
-        skip "$tool is not installed (apt-get install openssh-server openssh-client procps iproute2 passwd tmux)"
+        skip "$tool is not installed (apt-get install openssh-server openssh-client procps iproute2 passwd tmux python3)"
 done
 [ -r /usr/share/openssh/sshd_config ] || skip "openssh-server's stock sshd_config is missing"
 
@@ -293,9 +293,16 @@ reload_private_sshd() {
 }
 
 # This run's sshd, by the name of its PAM service, marked as the run's.
+# It is made the reaper of the processes its sessions leave behind: they
+# stay its descendants, and it reaps them at once, where the machine's
+# first process might only reap them later (a container's), and a session
+# that has ended would count against the account's limits until then.
 launch_sshd() {
-    env PSYCHOTYPE_SSH_TEST_RUN="$run_token" ${sshd_launcher:-} "$work/bin/$pam_service" \
-        -D -e -f "$work/sshd_config" 2>>"$work/sshd.log" &
+    env PSYCHOTYPE_SSH_TEST_RUN="$run_token" ${sshd_launcher:-} python3 -c '
+import ctypes, os, sys
+PR_SET_CHILD_SUBREAPER = 36
+ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+os.execv(sys.argv[1], sys.argv[1:])' "$work/bin/$pam_service" -D -e -f "$work/sshd_config" 2>>"$work/sshd.log" &
     sshd_pid=$!
 }
 
