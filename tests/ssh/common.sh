@@ -138,6 +138,8 @@ cleanup() {
     local server name
     for server in "${tmux_servers[@]}"; do
         env -u TMUX timeout 10 tmux -L "$server" kill-server 2>/dev/null || true
+        # The server leaves its socket behind.
+        rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$server"
     done
     end_own_processes
     if [ ${#accounts[@]} -gt 0 ]; then
