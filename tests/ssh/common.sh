@@ -49,6 +49,8 @@ accounts=()
 account_uids=()
 account=
 sshd_pid=
+# The run's own daemons: its sshd reapers (and a balancer a test starts).
+daemon_pids=()
 tmux_servers=()
 pam_service_file=
 # Every process sshd starts for the run carries this in its environment
@@ -70,15 +72,15 @@ wait_until() {
     return 1
 }
 
-# "pid uid args" of every process this run's sshd started: its
+# "pid uid args" of every process this run's daemons started: their
 # descendants, and every process with the run's mark and their
 # descendants. Nothing else on the machine, whatever its user ID.
 own_processes() {
     local marked
     marked=$(grep -lzx "PSYCHOTYPE_SSH_TEST_RUN=$run_token" /proc/[0-9]*/environ 2>/dev/null |
         cut -d/ -f3 | tr '\n' ' ' || true)
-    [ -n "$sshd_pid$marked" ] || return 0
-    ps -e -o pid=,ppid=,ruid=,args= | awk -v listener="${sshd_pid:-0}" -v marked="$marked" '
+    [ ${#daemon_pids[@]} -gt 0 ] || [ -n "$marked" ] || return 0
+    ps -e -o pid=,ppid=,ruid=,args= | awk -v daemons=" ${daemon_pids[*]} " -v marked="$marked" '
         { pid[NR] = $1; parent[$1] = $2; uid[$1] = $3; line[$1] = $0 }
         END {
             split(marked, m, " ")
@@ -87,10 +89,10 @@ own_processes() {
                 added = 0
                 for (n = 1; n <= NR; n++) {
                     p = pid[n]
-                    if (!(p in own) && (parent[p] == listener || parent[p] in own)) { own[p] = 1; added = 1 }
+                    if (!(p in own) && (index(daemons, " " parent[p] " ") || parent[p] in own)) { own[p] = 1; added = 1 }
                 }
             } while (added)
-            for (p in own) if (p in uid) {
+            for (p in own) if ((p in uid) && !index(daemons, " " p " ")) {
                 rest = line[p]
                 sub(/^ *[0-9]+ +[0-9]+ +[0-9]+ */, "", rest)
                 print p, uid[p], rest
@@ -108,11 +110,10 @@ no_account_process() {
     [ -z "$(account_processes)" ]
 }
 
-# Ends every process this run's sshd started, the sshd itself last, and
+# Ends every process this run's daemons started, then the daemons, and
 # nothing else.
 end_own_processes() {
-    local pid rounds=20
-    [ -z "$sshd_pid" ] || kill -STOP "$sshd_pid" 2>/dev/null || true
+    local pid pids rounds=40
     while [ $rounds -gt 0 ]; do
         pids=$(own_processes | cut -d' ' -f1)
         [ -n "$pids" ] || break
@@ -120,11 +121,13 @@ end_own_processes() {
         sleep 0.05
         rounds=$((rounds - 1))
     done
-    if [ -n "$sshd_pid" ]; then
-        kill -KILL "$sshd_pid" 2>/dev/null || true
-        wait "$sshd_pid" 2>/dev/null || true
-        sshd_pid=
-    fi
+    # A reaper left without children has ended by itself.
+    for pid in "${daemon_pids[@]}"; do
+        kill -TERM "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    daemon_pids=()
+    sshd_pid=
 }
 
 # The instance options the recipe's scripts get for this run's sshd.
@@ -229,6 +232,9 @@ start_sshd() {
     # service would make; it is left in place for that service.
     [ -d /run/sshd ] || install -d -m 0755 /run/sshd
     [ -e "$work/host_key" ] || ssh-keygen -q -t ed25519 -N '' -C psychotype-test-host -f "$work/host_key"
+    for type in ${extra_host_key_types:-}; do
+        ssh-keygen -q -t "$type" -N '' -C psychotype-test-host -f "$work/host_key_$type"
+    done
     ssh-keygen -q -t ed25519 -N '' -C psychotype-test-client -f "$work/client_key"
     choose_accounts
     account=${accounts[0]}
@@ -294,18 +300,28 @@ reload_private_sshd() {
     wait_for_reload "$starts"
 }
 
-# This run's sshd, by the name of its PAM service, marked as the run's.
-# It is made the reaper of the processes its sessions leave behind: they
-# stay its descendants, and it reaps them at once, where the machine's
-# first process might only reap them later (a container's), and a session
-# that has ended would count against the account's limits until then.
+# This run's sshd, by the name of its PAM service, marked as the run's,
+# under a small reaper of its own: the processes its sessions leave behind
+# (even when its listener is stopped) stay the reaper's descendants and are
+# reaped at once, where the machine's first process might only reap them
+# later (a container's) and an ended session would count against the
+# account's limits until then. Sets sshd_pid (the reaper's); a config file
+# and a log other than the run's first may be given.
 launch_sshd() {
+    local config=${1:-$work/sshd_config} log=${2:-$work/sshd.log}
     env PSYCHOTYPE_SSH_TEST_RUN="$run_token" ${sshd_launcher:-} python3 -c '
 import ctypes, os, sys
 PR_SET_CHILD_SUBREAPER = 36
-ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-os.execv(sys.argv[1], sys.argv[1:])' "$work/bin/$pam_service" -D -e -f "$work/sshd_config" 2>>"$work/sshd.log" &
+ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+if os.fork() == 0:
+    os.execv(sys.argv[1], sys.argv[1:])
+while True:
+    try:
+        os.wait()
+    except ChildProcessError:
+        break' "$work/bin/$pam_service" -D -e -f "$config" 2>>"$log" &
     sshd_pid=$!
+    daemon_pids+=("$sshd_pid")
 }
 
 # Debian's stock sshd_config, its drop-ins from the test's directory, on
@@ -315,8 +331,9 @@ write_sshd_config() {
         # Settings of a caller's own (the figures script raises MaxStartups).
         [ -z "${extra_sshd_config:-}" ] || echo "$extra_sshd_config"
         echo "Port $port"
-        echo "ListenAddress 127.0.0.1"
+        echo "ListenAddress ${listen_address:-127.0.0.1}"
         echo "HostKey $work/host_key"
+        for type in ${extra_host_key_types:-}; do echo "HostKey $work/host_key_$type"; done
         echo "PidFile $work/sshd.pid"
         echo "SetEnv PSYCHOTYPE_SSH_TEST_RUN=$run_token"
         sed -e "s|^Include /etc/ssh/sshd_config.d/|Include $work/sshd_config.d/|" /usr/share/openssh/sshd_config
@@ -334,7 +351,7 @@ restart_sshd_with_pam() {
 }
 
 server_greets() {
-    timeout 2 bash -c "exec 3<>/dev/tcp/127.0.0.1/$port && head -c 8 <&3" 2>/dev/null |
+    timeout 2 bash -c "exec 3<>/dev/tcp/${listen_address:-127.0.0.1}/$port && head -c 8 <&3" 2>/dev/null |
         grep -q '^SSH-2.0-'
 }
 
