@@ -36,6 +36,11 @@ expect_settings() {
 }
 
 before=$(tree_state)
+# The forced command ends a run after 10 minutes without a key and an hour
+# in all, where the program has those limits.
+limits=
+! "$work/psychotype" --idle-limit 10 --time-limit 60 --version >/dev/null 2>&1 ||
+    limits=" --idle-limit 10 --time-limit 60"
 key='ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIBx4Y2N5aGZ0ZXN0a2V5a2V5a2V5a2V5a2V5a2V5 visitor'
 echo "$key" >"$work/keys"
 
@@ -61,7 +66,8 @@ for name in psychotype psychotype-en; do
         fail "keys only: $name's shadow entry: $(grep "^$name:" "$root/etc/shadow")"
 done
 [ "$(stat -c '%a %U' "$root$shell")" = "755 root" ] || fail "the login shell: $(stat -c '%a %U' "$root$shell")"
-[ "$(grep -c '^psychotype-en) exec /usr/bin/psychotype --lang en ;;$\|^\*) exec /usr/bin/psychotype --lang ru ;;$' "$root$shell")" = 2 ] ||
+[ "$(grep -cxF -e "psychotype-en) exec /usr/bin/psychotype --lang en$limits ;;" \
+    -e "*) exec /usr/bin/psychotype --lang ru$limits ;;" "$root$shell")" = 2 ] ||
     fail "the login shell runs: $(grep -v '^#' "$root$shell")"
 [ "$(stat -c '%a %U' "$root/var/lib/psychotype" "$root/var/lib/psychotype/.ssh")" = $'755 root\n755 root' ] ||
     fail "the home is not root's own"
@@ -73,7 +79,8 @@ printf '%s\n' "# psychotype-ssh-setup: what the test's accounts may hold." \
 cmp -s "$work/expected-limits" "$root/etc/security/limits.d/psychotype.conf" ||
     fail "the limits: $(cat "$root/etc/security/limits.d/psychotype.conf")"
 
-account_settings='forcecommand exec /usr/bin/psychotype --lang ru
+account_settings="forcecommand exec /usr/bin/psychotype --lang ru$limits"
+account_settings+='
 banner /usr/local/lib/psychotype/banner
 permittty yes
 disableforwarding yes
@@ -127,9 +134,10 @@ kbdinteractiveauthentication yes
 pubkeyauthentication no
 passwordauthentication no
 permitemptypasswords no'
-expect_settings "guest, the Russian account" "$(effective psychotype)" <<<"$account_settings"$'\n'"$guest_settings"
+guest_account_settings=${account_settings/loglevel VERBOSE/loglevel INFO}
+expect_settings "guest, the Russian account" "$(effective psychotype)" <<<"$guest_account_settings"$'\n'"$guest_settings"
 expect_settings "guest, the English account" "$(effective psychotype-en)" \
-    <<<"${account_settings/--lang ru/--lang en}"$'\n'"$guest_settings"
+    <<<"${guest_account_settings/--lang ru/--lang en}"$'\n'"$guest_settings"
 expect_settings "guest, another account" "$(effective someone)" <<<"$other_settings"
 # sshd's PAM stack begins with the rule for the two accounts, the rest as it was.
 guest_rule="auth sufficient pam_succeed_if.so quiet user in psychotype:psychotype-en"
