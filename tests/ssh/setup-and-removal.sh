@@ -186,9 +186,10 @@ if [ "$(tree_state)" != "$broken" ]; then
 fi
 rm "$root/etc/ssh/sshd_config.d/20-broken.conf"
 
-# --- a set-up that fails at any step leaves nothing -------------------------------
+# --- a set-up that fails or is interrupted at any step leaves nothing --------------
 # Each command that changes the tree or checks it fails in turn (the Nth
-# call of any of them), until the set-up gets through with no failure.
+# call of any of them), or is interrupted there, until the set-up gets
+# through with no failure.
 mkdir -p "$work/shims"
 for tool in install useradd usermod sshd mv; do
     real=$(PATH=/usr/sbin:/usr/bin:/sbin:/bin command -v "$tool")
@@ -196,19 +197,27 @@ for tool in install useradd usermod sshd mv; do
         echo '#!/bin/bash'
         echo "calls=\$((\$(cat '$work/calls') + 1))"
         echo "echo \$calls >'$work/calls'"
-        echo "[ \$calls -ne \$(cat '$work/fail-at') ] || { echo '$tool: failing as the test asks' >&2; exit 1; }"
+        echo "if [ \$calls -eq \$(cat '$work/fail-at') ]; then"
+        echo "    echo '$tool: failing as the test asks' >&2"
+        # Interrupted: a TERM (a shutdown, a kill) reaches the set-up's whole
+        # process group.
+        echo "    [ ! -e '$work/interrupt' ] || kill -TERM 0"
+        echo "    exit 1"
+        echo "fi"
         echo "exec '$real' \"\$@\""
     } >"$work/shims/$tool"
     chmod 755 "$work/shims/$tool"
 done
-for mode in --guest --authorized-keys; do
+for mode in --guest --authorized-keys interrupted; do
     mode_args=("$mode")
-    [ "$mode" = --guest ] || mode_args+=("$work/keys")
+    [ "$mode" = --authorized-keys ] && mode_args+=("$work/keys")
+    rm -f "$work/interrupt"
+    [ "$mode" != interrupted ] || { touch "$work/interrupt"; mode_args=(--guest); }
     fail_at=1
     while [ $fail_at -lt 100 ]; do
         echo 0 >"$work/calls"
         echo $fail_at >"$work/fail-at"
-        if PATH=$work/shims:$PATH "$setup" --root "$root" "${mode_args[@]}" >"$work/setup.out" 2>&1; then
+        if PATH=$work/shims:$PATH setsid --wait "$setup" --root "$root" "${mode_args[@]}" >"$work/setup.out" 2>&1; then
             [ "$(cat "$work/calls")" -lt $fail_at ] || fail "$mode: the set-up went on through its failed step $fail_at"
             break
         fi
@@ -220,7 +229,7 @@ for mode in --guest --authorized-keys; do
         fail_at=$((fail_at + 1))
     done
     [ $fail_at -gt 5 ] && [ $fail_at -lt 100 ] || fail "$mode: the set-up failed at every step or at none ($fail_at)"
-    echo "$mode: the set-up failing at each of its $((fail_at - 1)) steps left the tree as it was"
+    echo "$mode: the set-up stopped at each of its $((fail_at - 1)) steps left the tree as it was"
     "$remove" --root "$root" >"$work/remove.out" 2>&1 || fail "the removal failed: $(cat "$work/remove.out")"
 done
 
