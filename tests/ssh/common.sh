@@ -1,13 +1,17 @@
-# A private sshd on 127.0.0.1 with the recipe in contrib/ssh, a throwaway
-# account to log in as and a client set up for it (sourced by the SSH tests).
+# A private sshd on loopback with the recipe in contrib/ssh, the throwaway
+# accounts to log in as (the two editions') and a client set up for them
+# (sourced by the SSH tests).
 #
-# The sshd is /usr/sbin/sshd from openssh-server with a configuration of its
-# own (Debian's stock sshd_config with the recipe's drop-in included, as the
-# set-up script installs it), a host key made for the run and a free port on
-# loopback; the system's sshd and /etc/ssh are never touched (only sshd's
-# empty /run/sshd is made when missing, as its service would). The account
-# is a system account made with useradd, its login shell the recipe's
-# shell wrapper. Everything is undone on exit by the trap, on every path.
+# The sshd is /usr/sbin/sshd from openssh-server, run by a name of its own
+# (which is its PAM service: /etc/pam.d/<account>-sshd, Debian's sshd stack
+# with the run's limits file), with a configuration of its own (Debian's
+# stock sshd_config including a drop-in directory of the run's), a host key
+# made for the run and a free port; the system's sshd, /etc/ssh and
+# /etc/pam.d/sshd are never touched (only sshd's empty /run/sshd is made
+# when missing, as its service would). The accounts, their shell, banner,
+# limits and drop-in are made by the recipe's own psychotype-ssh-setup with
+# the options for a second sshd, and removed by psychotype-ssh-remove.
+# Everything is undone on exit by the trap, on every path.
 #
 # Usage: source common.sh; then start_sshd <program> [--guest]
 

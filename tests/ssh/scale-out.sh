@@ -75,7 +75,7 @@ wait_until 10 server_is host1 UP && wait_until 10 server_is host2 UP ||
 
 # The visitors' client: the balancer's address, a known_hosts that starts empty.
 : >"$work/known_hosts_balancer"
-sed -e "s/^  HostName 127.0.0.1\$/  HostName 127.0.0.1/" -e "s/^  Port $port\$/  Port $balancer_port/" \
+sed -e "s/^  Port $port\$/  Port $balancer_port/" \
     -e "s|^  UserKnownHostsFile .*|  UserKnownHostsFile $work/known_hosts_balancer|" \
     -e "s/^  StrictHostKeyChecking yes\$/  StrictHostKeyChecking accept-new/" \
     "$work/ssh_config" >"$work/ssh_config_balancer"
