@@ -38,6 +38,7 @@ times >"$measure_dir/shell-times/\$\$"
 exit \$code
 EOF
 chmod 755 "$measure_dir/shell"
+login_shell_override=$measure_dir/shell
 # sshd under a bash that reports the CPU time of sshd and of everything it
 # started once it has ended.
 cat >"$measure_dir/launcher" <<EOF
@@ -61,7 +62,6 @@ stop_daemon() {
 trap 'cleanup; rm -rf "$measure_dir"' EXIT
 start_sshd "$program"
 cp "$program" "$work/psychotype"
-usermod --shell "$measure_dir/shell" "$account"
 
 restart_sshd() {
     stop_daemon

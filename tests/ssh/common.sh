@@ -279,6 +279,12 @@ start_sshd() {
     "$recipe_dir/psychotype-ssh-setup" $(recipe_options) "${setup_args[@]}" >"$work/setup.log" 2>&1 ||
         { cat "$work/setup.log"; echo "FAIL: psychotype-ssh-setup failed"; exit 1; }
     shell=$work/lib/psychotype-ssh-shell
+    # A caller may give the accounts another login shell (a measurement's,
+    # which runs the program under a tool of its own).
+    if [ -n "${login_shell_override:-}" ]; then
+        for name in "${accounts[@]}"; do retry_account_change usermod --shell "$login_shell_override" "$name"; done
+        shell=$login_shell_override
+    fi
     wait_for_reload "$starts"
     write_client_config "$guest"
 }
