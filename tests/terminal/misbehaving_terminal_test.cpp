@@ -6,6 +6,7 @@
 // the shell's open terminal never made non-blocking.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -42,6 +43,8 @@ using psychotype::terminal_testing::screenBecomes;
 using psychotype::terminal_testing::shellQuoted;
 using psychotype::terminal_testing::TmuxSession;
 using psychotype::terminal_testing::trimmedRight;
+
+constexpr uid_t kNobody = 65534;
 
 const std::string kIntroPrompt = "Назначения кнопок 'h'?";
 const std::string kExitPrompt = "Выйти y/n?";
@@ -173,9 +176,17 @@ TEST(KeysTypedAfterTheEnd, ReachTheShell) {
 // The program on a pseudo-terminal of the test's own, whose other side the
 // test may stop reading. Bytes typed before the start are in the terminal's
 // queue when the program takes it, gone through the terminal's own modes.
+// How the program is started: its arguments, and whether as a user who may
+// not open the terminal (nobody, where the test runs as root), so that the
+// program writes through the very open file it shares with the shell.
+struct Launch {
+    std::vector<std::string> arguments;
+    bool asUserWithoutTheTerminal = false;
+};
+
 class ProgramOnAPty {
   public:
-    explicit ProgramOnAPty(const std::string& typedBeforeTheStart = "") {
+    explicit ProgramOnAPty(const std::string& typedBeforeTheStart = "", const Launch& launch = {}) {
         winsize size{};
         size.ws_row = 25;
         size.ws_col = 80;
@@ -195,7 +206,17 @@ class ProgramOnAPty {
             // A terminal type whatever the test's own environment has (none
             // in a CI job): without one the program would run in plain mode.
             ::setenv("TERM", "xterm", 1);
-            ::execl(PSYCHOTYPE_BINARY, PSYCHOTYPE_BINARY, static_cast<char*>(nullptr));
+            if (launch.asUserWithoutTheTerminal &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+                 ::setuid(kNobody) != 0)) {
+                ::_exit(126);
+            }
+            std::vector<char*> argv{const_cast<char*>(PSYCHOTYPE_BINARY)};
+            for (const std::string& argument : launch.arguments) {
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execv(PSYCHOTYPE_BINARY, argv.data());
             ::_exit(127);
         }
         ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -397,15 +418,23 @@ TEST(BreakOnAStalledTerminal, TheRestoreBytesReachATerminalWhoseOutputWasGivenUp
 
 // While the program waits for room to write, the open terminal it shares
 // with the shell stays blocking: another writer, or the shell after a stop,
-// never sees the program's O_NONBLOCK.
-TEST(BreakOnAStalledTerminal, TheSharedTerminalNeverTurnsNonBlocking) {
-    ProgramOnAPty terminal;
+// never sees the program's O_NONBLOCK. So also where the program cannot
+// open a terminal of its own and writes through that very file.
+class SharedTerminal : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SharedTerminal, NeverTurnsNonBlockingWhileTheProgramWaitsForRoom) {
+    if (GetParam() && ::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as nobody";
+    ProgramOnAPty terminal("", Launch{.arguments = {}, .asUserWithoutTheTerminal = GetParam()});
     ASSERT_NO_FATAL_FAILURE(stall(terminal));
     EXPECT_FALSE(terminal.sharedFileIsNonBlocking());
     ASSERT_EQ(::kill(terminal.child(), SIGTERM), 0);
     EXPECT_EQ(terminal.waitForExit(1000ms), 0);
     EXPECT_FALSE(terminal.sharedFileIsNonBlocking());
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, SharedTerminal, ::testing::Bool(), [](const auto& instance) {
+    return std::string(instance.param ? "SharedFileItself" : "OwnOpenFile");
+});
 
 // "q" Enter "y" Enter typed before the program takes the terminal, which
 // then turns each Enter into LF, answer the intro and the exit prompt.

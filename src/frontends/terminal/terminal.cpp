@@ -99,7 +99,7 @@ constexpr std::int64_t kBreakDrainMs = 200;
 
 // For output on the shared descriptor only: it is non-blocking for as long
 // as this exists. The flag belongs to the open file, which the shell
-// shares, so it is set only around the program's own writes.
+// shares, so it is set only around each of the program's write calls.
 class NonBlockingOutput {
   public:
     explicit NonBlockingOutput(const OutputFile& output)
@@ -284,11 +284,10 @@ void Terminal::discardInput() {
 // output and all later output is given up.
 void Terminal::write(std::string_view bytes) {
     if (outputGivenUp_) return;
-    const NonBlockingOutput nonBlocking(output_);
     std::optional<std::int64_t> giveUpAt;
     while (!bytes.empty() && !gone_) {
         if (breakPending() && !giveUpAt) giveUpAt = posix::monotonicMs() + kBreakDrainMs;
-        const ssize_t n = ::write(output_.descriptor(), bytes.data(), bytes.size());
+        const ssize_t n = writeWithoutBlocking(bytes);
         if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
             continue;
@@ -325,9 +324,16 @@ void Terminal::writeLast(std::string_view bytes) {
 // One attempt without waiting, for the restore bytes after the output was
 // given up: on a terminal that reads again they are all it needs.
 void Terminal::writeOnce(std::string_view bytes) {
+    [[maybe_unused]] const ssize_t written = writeWithoutBlocking(bytes);
+}
+
+// One write call that cannot block. On the descriptor shared with the shell
+// the flag is set for this call alone: a wait for room with it set would
+// give every other writer on the terminal EAGAIN meanwhile, and the shell
+// too if the program were stopped in it.
+ssize_t Terminal::writeWithoutBlocking(std::string_view bytes) {
     const NonBlockingOutput nonBlocking(output_);
-    [[maybe_unused]] const ssize_t written =
-        ::write(output_.descriptor(), bytes.data(), bytes.size());
+    return ::write(output_.descriptor(), bytes.data(), bytes.size());
 }
 
 // The kernel's copy of what could not be shown goes as well, where the

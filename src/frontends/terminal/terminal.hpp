@@ -4,6 +4,7 @@
 // and putting back what it changed. Everything that can be decided without
 // a terminal is the console's (TerminalDriver); this layer only moves bytes.
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <cstddef>
@@ -57,6 +58,7 @@ class Terminal final : public console::ByteTerminal {
   private:
     void enterRawMode();
     void writeOnce(std::string_view bytes);
+    ssize_t writeWithoutBlocking(std::string_view bytes);
     void giveUpOutput();
     void terminalGone();
 
