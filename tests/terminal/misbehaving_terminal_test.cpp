@@ -258,16 +258,42 @@ class ProgramOnAPty {
     // Everything read from the terminal so far.
     const std::string& output() const { return output_; }
 
-    // Types the keys over and over, reading nothing, until the program
-    // has stopped taking them: it is then blocked writing to the terminal.
-    bool typeUntilTheProgramStopsReading(const std::string& keys) {
-        auto lastTaken = std::chrono::steady_clock::now();
+    // Types the keys over and over, reading nothing, until the terminal's
+    // output has been full for a while: the program then waits for room.
+    bool typeUntilTheOutputStalls(const std::string& keys) {
+        std::optional<std::chrono::steady_clock::time_point> fullSince;
         return TmuxSession::waitFor([&] {
-            while (::write(master_, keys.data(), keys.size()) > 0) {
-                lastTaken = std::chrono::steady_clock::now();
+            for (int i = 0; i < 64 && type(keys); ++i) {
             }
-            return std::chrono::steady_clock::now() - lastTaken > 300ms;
+            const auto now = std::chrono::steady_clock::now();
+            if (!outputIsFull()) {
+                fullSince.reset();
+                return false;
+            }
+            if (!fullSince) fullSince = now;
+            return now - *fullSince > 300ms;
         });
+    }
+
+    // Whatever of the bytes the terminal takes without waiting.
+    bool type(const std::string& bytes) { return ::write(master_, bytes.data(), bytes.size()) > 0; }
+
+    // Types all the bytes, reading the program's output meanwhile.
+    bool typeWhileReading(std::string_view bytes) {
+        return TmuxSession::waitFor([&] {
+            for (ssize_t n;
+                 !bytes.empty() && (n = ::write(master_, bytes.data(), bytes.size())) > 0;) {
+                bytes.remove_prefix(static_cast<std::size_t>(n));
+            }
+            readAvailable();
+            return bytes.empty();
+        });
+    }
+
+    // How many typed bytes the terminal still holds for whoever reads next.
+    std::size_t typedAndUnread() const {
+        int unread = 0;
+        return ::ioctl(slave_, FIONREAD, &unread) == 0 ? static_cast<std::size_t>(unread) : 0;
     }
 
     // The exit status if the program exited normally within the bound;
@@ -295,6 +321,12 @@ class ProgramOnAPty {
 
     pid_t child() const { return child_; }
 
+    // No room for the program's output: a write to the terminal would wait.
+    bool outputIsFull() const {
+        pollfd output{slave_, POLLOUT, 0};
+        return ::poll(&output, 1, 0) == 0;
+    }
+
     // The O_NONBLOCK flag of the open terminal the program was given, which
     // a shell would share with it.
     bool sharedFileIsNonBlocking() const { return (::fcntl(slave_, F_GETFL) & O_NONBLOCK) != 0; }
@@ -316,7 +348,7 @@ class BreakOnAStalledTerminal : public ::testing::TestWithParam<int> {};
 // typed fast enough that fills whatever the terminal would buffer.
 void stall(ProgramOnAPty& terminal) {
     ASSERT_TRUE(terminal.readUntil(kIntroPrompt));
-    ASSERT_TRUE(terminal.typeUntilTheProgramStopsReading("x\x7f"));
+    ASSERT_TRUE(terminal.typeUntilTheOutputStalls("x\x7f"));
 }
 
 TEST_P(BreakOnAStalledTerminal, EndingSignalEndsTheProgramWithinASecond) {
@@ -333,6 +365,19 @@ INSTANTIATE_TEST_SUITE_P(Signals, BreakOnAStalledTerminal,
                          [](const auto& instance) {
                              return std::string(sigabbrev_np(instance.param));
                          });
+
+// Keys typed while the output waits for room are taken into the program's
+// own queue once they would fill the terminal's: the break key typed after
+// more keys than the terminal holds still gets through.
+TEST(BreakOnAStalledTerminal, TheBreakKeyAfterAFullTerminalOfKeysEndsTheProgram) {
+    ProgramOnAPty terminal;
+    ASSERT_NO_FATAL_FAILURE(stall(terminal));
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return terminal.type(std::string(4096, 'x')); }));
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return terminal.type(std::string(4096, 'x')); }));
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return terminal.type("\x1c"); }));  // Ctrl+Backslash
+    EXPECT_EQ(terminal.waitForExit(1000ms), 0);
+    EXPECT_TRUE(terminal.modesAreAsBefore());
+}
 
 // The bytes that hand the terminal back: no scrolling region, the cursor
 // put where the screen had it (or on a fresh row) and shown.
@@ -436,16 +481,32 @@ INSTANTIATE_TEST_SUITE_P(Writers, SharedTerminal, ::testing::Bool(), [](const au
     return std::string(instance.param ? "SharedFileItself" : "OwnOpenFile");
 });
 
+// A quarter megabyte pasted at the intro prompt is taken whole (it answers the
+// prompt, which shows the intro again); the keys typed after the "y" that
+// ends the run then stay in the terminal's queue to the last byte.
+TEST(KeysTypedAfterTheEnd, StayInTheTerminalsQueueAfterAPaste) {
+    ProgramOnAPty terminal;
+    ASSERT_TRUE(terminal.readUntil(kIntroPrompt));
+    ASSERT_TRUE(terminal.typeWhileReading(std::string(1 << 18, 'x') + "\rq\r"));
+    ASSERT_TRUE(terminal.readUntil(kExitPrompt));
+
+    ASSERT_TRUE(terminal.type("y\rls -l\r"));
+    EXPECT_EQ(terminal.waitForExit(10s, true), 0);
+    EXPECT_EQ(terminal.typedAndUnread(), std::string("ls -l\r").size());
+}
+
 // "q" Enter "y" Enter typed before the program takes the terminal, which
-// then turns each Enter into LF, answer the intro and the exit prompt.
+// then turns each Enter into LF, answer the intro and the exit prompt; what
+// was typed after them stays in the terminal's queue.
 TEST(KeysTypedBeforeTheStart, AreAnswers) {
-    ProgramOnAPty terminal("q\ry\r");
+    ProgramOnAPty terminal("q\ry\rls\r");
     EXPECT_EQ(terminal.waitForExit(10s, true), 0);
     terminal.readAvailable();
     psychotype::testing::TerminalModel model(25, 80);
     model.apply(terminal.output());
     EXPECT_EQ(model.fault(), "");
     EXPECT_EQ(modelRows(model), introThenExitPrompt(kExitPrompt + " y"));
+    EXPECT_EQ(terminal.typedAndUnread(), std::string("ls\n").size());
 }
 
 // What is typed while the program is stopped waits in the terminal's queue,

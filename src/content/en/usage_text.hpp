@@ -20,6 +20,9 @@ inline constexpr Text kUsageLines[] = {
     "  --lang LANG    the language of the test: en (English) or ru (Russian); by"_cp866,
     "                 default the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)"_cp866,
     "                 if it is English, Russian otherwise"_cp866,
+    "  --idle-limit N end the test as the quit key does after N minutes without a"_cp866,
+    "                 key pressed (Ns: N seconds); no limit without it"_cp866,
+    "  --time-limit N end it so N minutes (Ns: seconds) after the start"_cp866,
     "  -h, --help     show this help and exit"_cp866,
     "  -V, --version  show the version and exit"_cp866,
     "  --             the end of the options (the program takes no other arguments)"_cp866,
@@ -45,7 +48,8 @@ inline constexpr Text kUsageLines[] = {
     "Exit status:"_cp866,
     "  0  the test ended: with y, at the end of input or by a signal"_cp866,
     "  1  an internal error, or an error in reading or writing"_cp866,
-    "  2  an unknown option, an argument, or --lang without ru or en"_cp866,
+    "  2  an unknown option, an argument, --lang without ru or en, or a limit"_cp866,
+    "     that is no length of time"_cp866,
 };
 
 inline constexpr Text kUnknownArgument = "unknown option"_cp866;

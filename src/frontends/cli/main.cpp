@@ -94,17 +94,19 @@ int refuseArgument(const TerminalEncoding& encoding, const CommandLineTexts& tex
     return kStatusBadArgument;
 }
 
-int runOnTerminal(const TerminalEncoding& encoding, const Edition& edition) {
-    psychotype::terminal::Terminal terminal;
+int runOnTerminal(const TerminalEncoding& encoding, const Edition& edition,
+                  const psychotype::posix::RunLimits& limits) {
+    psychotype::terminal::Terminal terminal(limits);
     psychotype::dialog::runOnTerminal(terminal, {&encoding.output, encoding.input.singleByte},
                                       edition);
     return kStatusDone;  // the modes are put back as `terminal` goes out of scope
 }
 
 int runPlain(const TerminalEncoding& encoding, const Edition& edition,
-             const CommandLineTexts& texts) {
+             const psychotype::posix::RunLimits& limits, const CommandLineTexts& texts) {
     using Call = psychotype::plain::StreamFailure::Call;
-    const auto failure = psychotype::plain::runPlainDialog(encoding.lines, encoding.input, edition);
+    const auto failure =
+        psychotype::plain::runPlainDialog(encoding.lines, encoding.input, edition, limits);
     if (!failure) return kStatusDone;
     const Text what = failure->call == Call::Read    ? texts.readFailure
                       : failure->call == Call::Write ? texts.writeFailure
@@ -113,13 +115,15 @@ int runPlain(const TerminalEncoding& encoding, const Edition& edition,
     return kStatusFailed;
 }
 
-int runTest(const TerminalEncoding& encoding, bool plainRequested, Language language) {
+int runTest(const TerminalEncoding& encoding, const psychotype::cli::Options& options,
+            Language language) {
     const bool plain =
-        psychotype::cli::choosesPlainMode(plainRequested, ::isatty(STDIN_FILENO) != 0,
+        psychotype::cli::choosesPlainMode(options.plain, ::isatty(STDIN_FILENO) != 0,
                                           ::isatty(STDOUT_FILENO) != 0, std::getenv("TERM"));
     const Edition& edition = psychotype::editionOf(language);
-    return plain ? runPlain(encoding, edition, psychotype::cli::commandLineTexts(language))
-                 : runOnTerminal(encoding, edition);
+    return plain ? runPlain(encoding, edition, options.limits,
+                            psychotype::cli::commandLineTexts(language))
+                 : runOnTerminal(encoding, edition, options.limits);
 }
 
 int run(const psychotype::cli::Options& options, Language language,
@@ -136,10 +140,12 @@ int run(const psychotype::cli::Options& options, Language language,
             return refuseArgument(encoding, texts, texts.unexpectedOperand, options.badArgument);
         case Command::RefuseLanguage:
             return refuseArgument(encoding, texts, texts.unknownLanguage, options.badArgument);
+        case Command::RefuseLimit:
+            return refuseArgument(encoding, texts, texts.invalidLimit, options.badArgument);
         case Command::RunTest:
             break;
     }
-    return runTest(encoding, options.plain, language);
+    return runTest(encoding, options, language);
 }
 
 psychotype::locale::MessageVariables messageVariablesOfEnvironment() {

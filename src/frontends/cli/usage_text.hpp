@@ -23,6 +23,9 @@ inline constexpr Text kUsageLines[] = {
     "  --plain        построчный режим: те же вопросы и ответы потоком строк"_cp866,
     "  --lang ru|en   язык теста: русский или английский; без параметра - язык"_cp866,
     "                 локали (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), иначе русский"_cp866,
+    "  --idle-limit N завершить тест, как клавиша завершения, если N минут не"_cp866,
+    "                 нажата ни одна клавиша (Ns - N секунд); без него срока нет"_cp866,
+    "  --time-limit N так же завершить тест через N минут (Ns - секунд) от начала"_cp866,
     "  -h, --help     показать эту справку и выйти"_cp866,
     "  -V, --version  показать версию и выйти"_cp866,
     "  --             конец параметров (других аргументов программа не принимает)"_cp866,
@@ -49,7 +52,8 @@ inline constexpr Text kUsageLines[] = {
     "Коды завершения:"_cp866,
     "  0  тест завершён: ответом y, концом ввода или сигналом"_cp866,
     "  1  внутренняя ошибка или ошибка чтения или записи"_cp866,
-    "  2  неизвестный или лишний параметр командной строки или неизвестный язык"_cp866,
+    "  2  неизвестный или лишний параметр командной строки, неизвестный язык или"_cp866,
+    "     неверный срок"_cp866,
 };
 
 // After "psychotype <version>", as GNU programs print them.
@@ -63,6 +67,7 @@ inline constexpr Text kVersionLines[] = {
 inline constexpr Text kUnknownOption = "неизвестный параметр"_cp866;
 inline constexpr Text kUnexpectedOperand = "лишний параметр"_cp866;
 inline constexpr Text kUnknownLanguage = "неизвестный язык"_cp866;
+inline constexpr Text kInvalidLimit = "неверный срок"_cp866;
 inline constexpr Text kSeeHelp = "справка: psychotype --help"_cp866;
 inline constexpr Text kInternalError = "внутренняя ошибка"_cp866;
 
@@ -86,6 +91,7 @@ struct CommandLineTexts {
     Text unknownOption;
     Text unexpectedOperand;
     Text unknownLanguage;
+    Text invalidLimit;
     Text seeHelp;
     Text internalError;
     Text readFailure;
@@ -107,6 +113,7 @@ inline constexpr CommandLineTexts kRussianTexts{
     .unknownOption = kUnknownOption,
     .unexpectedOperand = kUnexpectedOperand,
     .unknownLanguage = kUnknownLanguage,
+    .invalidLimit = kInvalidLimit,
     .seeHelp = kSeeHelp,
     .internalError = kInternalError,
     .readFailure = kReadFailure,
@@ -128,6 +135,7 @@ inline constexpr CommandLineTexts kEnglishTexts{
     .unknownOption = en::cli::kUnknownArgument,
     .unexpectedOperand = "unexpected argument"_cp866,
     .unknownLanguage = en::cli::kUnknownLanguage,
+    .invalidLimit = "invalid time limit"_cp866,
     .seeHelp = en::cli::kSeeHelp,
     .internalError = en::cli::kInternalError,
     .readFailure = "read error"_cp866,

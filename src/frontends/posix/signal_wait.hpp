@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace psychotype::posix {
@@ -49,6 +50,9 @@ enum class Wait { Ready, TimedOut, Interrupted, Failed };
 // what the handlers set ends the wait; no timeout waits without bound.
 // errno tells why a wait Failed.
 Wait waitUntilReady(pollfd& descriptor, std::optional<std::int64_t> timeoutMs,
+                    const sigset_t& signals, bool (*interrupted)());
+// The same for several descriptors: Ready when any of them is.
+Wait waitUntilReady(std::span<pollfd> descriptors, std::optional<std::int64_t> timeoutMs,
                     const sigset_t& signals, bool (*interrupted)());
 
 // The monotonic clock in whole milliseconds.

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "console/break_request.hpp"
 #include "console/terminal_sequences.hpp"
@@ -151,7 +153,8 @@ OutputFile::~OutputFile() {
     if (own_) ::close(descriptor_);
 }
 
-Terminal::Terminal() : output_(kOutput) {
+Terminal::Terminal(posix::RunLimits limits)
+    : output_(kOutput), limits_(limits, posix::monotonicMs()) {
     if (::tcgetattr(kInput, &savedModes_) != 0) {
         throw std::runtime_error("cannot read the terminal modes");
     }
@@ -242,39 +245,85 @@ void Terminal::stop() {
 
 Input Terminal::waitForInput(std::optional<std::int64_t> deadlineMs) {
     if (gone_) return Input{InputEvent::Ended, {}, posix::monotonicMs()};
-    pollfd input{kInput, POLLIN, 0};
-    std::optional<std::int64_t> timeout;
-    if (deadlineMs) timeout = std::max<std::int64_t>(0, *deadlineMs - posix::monotonicMs());
-    const Wait wait = posix::waitUntilReady(input, timeout, handledSignals(), keyWaitInterrupted);
-    const std::int64_t now = posix::monotonicMs();
-    switch (wait) {
-        case Wait::Interrupted:
-            return Input{InputEvent::Interrupted, {}, now};
-        case Wait::TimedOut:
-            return Input{InputEvent::Deadline, {}, now};
-        case Wait::Failed:
-            break;
-        case Wait::Ready:
-            if ((input.revents & POLLIN) == 0) break;  // hang-up or error with nothing to read
-            // One byte at a time, the least any key needs: the keys typed
-            // after the Enter that ends the dialog are still in the
-            // terminal's queue when the program exits, for whatever runs
-            // next. At typing speed, and even for a long paste, the extra
-            // system calls cost nothing noticeable.
-            char byte = 0;
-            const ssize_t n = ::read(kInput, &byte, 1);
-            if (n == 1) return Input{InputEvent::Bytes, std::string(1, byte), now};
-            if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+    if (!held_.empty())
+        return Input{InputEvent::Bytes, std::exchange(held_, {}), posix::monotonicMs()};
+    if (bytesWaiting() == 0) {
+        const std::optional<std::int64_t> limit = limits_.deadline();
+        const std::optional<std::int64_t> until =
+            limit && (!deadlineMs || *limit < *deadlineMs) ? limit : deadlineMs;
+        pollfd input{kInput, POLLIN, 0};
+        std::optional<std::int64_t> timeout;
+        if (until) timeout = std::max<std::int64_t>(0, *until - posix::monotonicMs());
+        const Wait wait =
+            posix::waitUntilReady(input, timeout, handledSignals(), keyWaitInterrupted);
+        const std::int64_t now = posix::monotonicMs();
+        switch (wait) {
+            case Wait::Interrupted:
                 return Input{InputEvent::Interrupted, {}, now};
-            }
-            break;  // the end of input or a read error
+            case Wait::TimedOut:
+                if (!limits_.runOut(now)) return Input{InputEvent::Deadline, {}, now};
+                endRunIfALimitRanOut();
+                return Input{InputEvent::Interrupted, {}, now};
+            case Wait::Failed:
+                terminalGone();
+                return Input{InputEvent::Ended, {}, now};
+            case Wait::Ready:
+                if ((input.revents & POLLIN) == 0) {  // hang-up or error with nothing to read
+                    terminalGone();
+                    return Input{InputEvent::Ended, {}, now};
+                }
+                break;
+        }
     }
-    terminalGone();
+    return readTyped();
+}
+
+std::size_t Terminal::bytesWaiting() const {
+    int waiting = 0;
+    if (::ioctl(kInput, FIONREAD, &waiting) != 0 || waiting < 0) return 0;
+    return static_cast<std::size_t>(waiting);
+}
+
+// One byte, the least any key needs, unless a paste waits: then all of it.
+// A read of no more than waits returns at once; with nothing waiting (the
+// end of input) it tells the end.
+Input Terminal::readTyped() {
+    const std::size_t waiting = bytesWaiting();
+    char buffer[4096];
+    const std::size_t wanted = waiting >= kPasteBytes ? std::min(waiting, sizeof buffer) : 1;
+    const ssize_t n = ::read(kInput, buffer, wanted);
+    const std::int64_t now = posix::monotonicMs();
+    if (n > 0) {
+        limits_.keyTyped(now);
+        return Input{InputEvent::Bytes, std::string(buffer, static_cast<std::size_t>(n)), now};
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        return Input{InputEvent::Interrupted, {}, now};
+    terminalGone();  // the end of input or a read error
     return Input{InputEvent::Ended, {}, now};
+}
+
+// While the output waits for room, keys typed pile up in the terminal's
+// queue; once it holds a paste's worth they are taken into the program's
+// own, so that the terminal always has room for the break key (which it
+// acts on only as it takes the key into its queue).
+void Terminal::holdTypedWhileWaiting(std::size_t waiting) {
+    char buffer[4096];
+    const ssize_t n = ::read(kInput, buffer, std::min(waiting, sizeof buffer));
+    if (n <= 0) return;
+    limits_.keyTyped(posix::monotonicMs());
+    const std::size_t room = kMostHeldBytes - std::min(kMostHeldBytes, held_.size());
+    held_.append(buffer, std::min(room, static_cast<std::size_t>(n)));
+}
+
+// A limit that ran out ends the run as the break key does.
+void Terminal::endRunIfALimitRanOut() {
+    if (limits_.runOut(posix::monotonicMs())) onBreakSignal(SIGQUIT);
 }
 
 void Terminal::discardInput() {
     ::tcflush(kInput, TCIFLUSH);
+    held_.clear();
 }
 
 // Writes without blocking in write itself and waits for room with the
@@ -286,6 +335,7 @@ void Terminal::write(std::string_view bytes) {
     if (outputGivenUp_) return;
     std::optional<std::int64_t> giveUpAt;
     while (!bytes.empty() && !gone_) {
+        endRunIfALimitRanOut();
         if (breakPending() && !giveUpAt) giveUpAt = posix::monotonicMs() + kBreakDrainMs;
         const ssize_t n = writeWithoutBlocking(bytes);
         if (n > 0) {
@@ -297,20 +347,35 @@ void Terminal::write(std::string_view bytes) {
             terminalGone();
             return;
         }
-        std::optional<std::int64_t> timeout;
-        if (giveUpAt) {
-            timeout = *giveUpAt - posix::monotonicMs();
-            if (*timeout <= 0) {
-                giveUpOutput();
-                return;
-            }
+        if (giveUpAt && *giveUpAt <= posix::monotonicMs()) {
+            giveUpOutput();
+            return;
         }
-        // A break ends the wait without bound; the wait after it has its deadline.
-        pollfd output{output_.descriptor(), POLLOUT, 0};
-        const auto interrupted = giveUpAt ? nothingInterrupts : breakPending;
-        if (posix::waitUntilReady(output, timeout, handledSignals(), interrupted) == Wait::Failed) {
-            terminalGone();
-        }
+        waitForRoom(giveUpAt);
+    }
+}
+
+// Until the output has room, a signal that ends the wait, the limit's end
+// or the moment to give up. Typed keys are watched meanwhile: below a
+// paste's worth they stay in the terminal's queue, looked at again every
+// kHeldCheckMs, and beyond it they are taken into the program's own.
+void Terminal::waitForRoom(std::optional<std::int64_t> giveUpAt) {
+    constexpr std::int64_t kHeldCheckMs = 100;
+    const std::size_t waiting = bytesWaiting();
+    if (waiting >= kPasteBytes) holdTypedWhileWaiting(waiting);
+    std::optional<std::int64_t> until = giveUpAt ? giveUpAt : limits_.deadline();
+    const bool keysWaiting = waiting > 0 && waiting < kPasteBytes;
+    const std::int64_t now = posix::monotonicMs();
+    if (keysWaiting && (!until || *until > now + kHeldCheckMs)) until = now + kHeldCheckMs;
+    pollfd watched[] = {{output_.descriptor(), POLLOUT, 0}, {kInput, POLLIN, 0}};
+    const std::span<pollfd> descriptors(watched, keysWaiting ? 1 : 2);
+    std::optional<std::int64_t> timeout;
+    if (until) timeout = std::max<std::int64_t>(0, *until - now);
+    // A break ends the wait without bound; the wait after it has its deadline.
+    const auto interrupted = giveUpAt ? nothingInterrupts : breakPending;
+    if (posix::waitUntilReady(descriptors, timeout, handledSignals(), interrupted) ==
+        Wait::Failed) {
+        terminalGone();
     }
 }
 
