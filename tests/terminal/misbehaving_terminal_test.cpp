@@ -386,6 +386,48 @@ bool endsWithTheRestoreBytes(const std::string& output) {
     return std::regex_search(output, kRestoreBytes);
 }
 
+// A limit on the run's time ends it as the break key does, with the
+// terminal handed back: at a prompt where nothing is typed, at a terminal
+// that stopped reading (a client that never reads), and, for the time in
+// all, however much is typed.
+struct LimitCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool stalled;
+    bool typing;
+};
+
+class RunLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(RunLimit, EndsTheRunAsTheBreakKeyDoes) {
+    ProgramOnAPty terminal(
+        "", Launch{.arguments = GetParam().arguments, .asUserWithoutTheTerminal = false});
+    ASSERT_TRUE(terminal.readUntil(kIntroPrompt));
+    if (GetParam().stalled) {
+        ASSERT_NO_FATAL_FAILURE(stall(terminal));
+    }
+    std::optional<int> status;
+    ASSERT_TRUE(TmuxSession::waitFor([&] {
+        if (GetParam().typing) terminal.type("x\x7f");
+        status = terminal.waitForExit(50ms, !GetParam().stalled);
+        return status.has_value();
+    }));
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(terminal.modesAreAsBefore());
+    if (!GetParam().stalled) {
+        terminal.readAvailable();
+        EXPECT_TRUE(endsWithTheRestoreBytes(terminal.output()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, RunLimit,
+    ::testing::Values(LimitCase{"IdleAtAPrompt", {"--idle-limit", "1s"}, false, false},
+                      LimitCase{"IdleOnAStalledTerminal", {"--idle-limit=1s"}, true, false},
+                      LimitCase{"InAllWhileTyping", {"--time-limit", "2s"}, false, true},
+                      LimitCase{"InAllOnAStalledTerminal", {"--time-limit=3s"}, true, true}),
+    [](const auto& instance) { return std::string(instance.param.name); });
+
 // What a pseudo-terminal shows of the intro being drawn again and again:
 // its rows from the top as far as they got, then blank rows.
 bool showsTheIntroAsFarAsItGot(const Screen& rows) {
