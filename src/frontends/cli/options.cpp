@@ -2,8 +2,6 @@
 
 #include <cerrno>
 
-#include "frontends/cli/usage_text.hpp"
-
 namespace psychotype::cli {
 
 namespace {
@@ -13,18 +11,17 @@ bool looksLikeOption(std::string_view argument) {
 }
 
 // The value of an option that takes one, as the next argument or after
-// "=": nothing when `argument` is not that option; an empty value refused
-// when the next argument is missing.
+// "=": nothing when `argument` is not that option; an empty value when the
+// next argument is missing.
 struct OptionValue {
     std::string_view value;
-    bool missing = false;
 };
 
 std::optional<OptionValue> valueOf(std::string_view name,
                                    std::span<const std::string_view> arguments, std::size_t& i) {
     const std::string_view argument = arguments[i];
     if (argument == name) {
-        if (++i == arguments.size()) return OptionValue{"", true};
+        if (++i == arguments.size()) return OptionValue{""};
         return OptionValue{arguments[i]};
     }
     if (argument.size() > name.size() && argument.starts_with(name) &&

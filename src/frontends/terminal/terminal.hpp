@@ -68,6 +68,7 @@ class Terminal final : public console::ByteTerminal {
     std::size_t bytesTypedAhead() override;
     console::TerminalNews takeNews() override;
     void stop() override;
+    bool takeBreakRequest() override;
 
   private:
     void enterRawMode();
@@ -84,8 +85,9 @@ class Terminal final : public console::ByteTerminal {
     termios savedModes_{};
     OutputFile output_;
     bool gone_ = false;
-    bool outputGivenUp_ = false;  // a terminal that stopped reading: nothing more is sent
-    std::string held_;            // taken from the terminal, not yet handed on
+    bool goneNotReported_ = false;  // the terminal went away: a break the run has not taken
+    bool outputGivenUp_ = false;    // a terminal that stopped reading: nothing more is sent
+    std::string held_;              // taken from the terminal, not yet handed on
     posix::LimitClock limits_;
     std::optional<posix::SignalHandlers> signals_;
 };
