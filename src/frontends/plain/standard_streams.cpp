@@ -120,11 +120,15 @@ void StandardStreams::readChunk() {
 // the descriptor did not get ready within kEndingDrainMs after it.
 bool StandardStreams::waitUntilReady(int fd, short events) {
     for (;;) {
-        if (limits_.runOut(posix::monotonicMs())) onBreakSignal(SIGTERM);
+        if (!limitRanOut_ && limits_.runOut(posix::monotonicMs())) {
+            limitRanOut_ = true;  // once: the run takes the request, the way out follows
+            onBreakSignal(SIGTERM);
+        }
         if (endingSignalArrived.load() && !giveUpAtMs_) {
             giveUpAtMs_ = posix::monotonicMs() + kEndingDrainMs;
         }
-        const std::optional<std::int64_t> until = giveUpAtMs_ ? giveUpAtMs_ : limits_.deadline();
+        std::optional<std::int64_t> until = giveUpAtMs_;
+        if (!until && !limitRanOut_) until = limits_.deadline();
         std::optional<std::int64_t> timeout;
         if (until) timeout = std::max<std::int64_t>(0, *until - posix::monotonicMs());
         pollfd watched{fd, events, 0};

@@ -62,6 +62,7 @@ class StandardStreams final : public console::LineStream {
     console::LineSplitter splitter_;
     std::optional<StreamFailure> failure_;
     posix::LimitClock limits_;
+    bool limitRanOut_ = false;
 };
 
 }  // namespace psychotype::plain

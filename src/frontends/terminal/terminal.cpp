@@ -213,10 +213,12 @@ std::optional<console::TerminalSize> Terminal::size() {
     return console::TerminalSize{size.ws_col, size.ws_row};
 }
 
+// The terminal's queue alone: bytes the program holds were typed in its
+// own modes. (Held bytes come first, so after a stop with some held the
+// count falls on them: an LF among them would be taken for Enter. Bytes are
+// held only while the output waits for room with a paste's worth typed.)
 std::size_t Terminal::bytesTypedAhead() {
-    int waiting = 0;
-    if (::ioctl(kInput, FIONREAD, &waiting) != 0 || waiting < 0) return 0;
-    return static_cast<std::size_t>(waiting);
+    return bytesWaiting();
 }
 
 console::TerminalNews Terminal::takeNews() {
@@ -246,10 +248,11 @@ void Terminal::stop() {
 
 Input Terminal::waitForInput(std::optional<std::int64_t> deadlineMs) {
     if (gone_) return Input{InputEvent::Ended, {}, posix::monotonicMs()};
-    if (!held_.empty())
+    if (!held_.empty()) {
         return Input{InputEvent::Bytes, std::exchange(held_, {}), posix::monotonicMs()};
+    }
     if (bytesWaiting() == 0) {
-        const std::optional<std::int64_t> limit = limits_.deadline();
+        const std::optional<std::int64_t> limit = limitDeadline();
         const std::optional<std::int64_t> until =
             limit && (!deadlineMs || *limit < *deadlineMs) ? limit : deadlineMs;
         pollfd input{kInput, POLLIN, 0};
@@ -262,7 +265,9 @@ Input Terminal::waitForInput(std::optional<std::int64_t> deadlineMs) {
             case Wait::Interrupted:
                 return Input{InputEvent::Interrupted, {}, now};
             case Wait::TimedOut:
-                if (!limits_.runOut(now)) return Input{InputEvent::Deadline, {}, now};
+                if (!limitDeadline() || now < *limitDeadline()) {
+                    return Input{InputEvent::Deadline, {}, now};
+                }
                 endRunIfALimitRanOut();
                 return Input{InputEvent::Interrupted, {}, now};
             case Wait::Failed:
@@ -298,8 +303,9 @@ Input Terminal::readTyped() {
         limits_.keyTyped(now);
         return Input{InputEvent::Bytes, std::string(buffer, static_cast<std::size_t>(n)), now};
     }
-    if (n < 0 && (errno == EINTR || errno == EAGAIN))
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
         return Input{InputEvent::Interrupted, {}, now};
+    }
     terminalGone();  // the end of input or a read error
     return Input{InputEvent::Ended, {}, now};
 }
@@ -317,9 +323,17 @@ void Terminal::holdTypedWhileWaiting(std::size_t waiting) {
     held_.append(buffer, std::min(room, static_cast<std::size_t>(n)));
 }
 
-// A limit that ran out ends the run as the break key does.
+// When a limit runs out, until it has.
+std::optional<std::int64_t> Terminal::limitDeadline() const {
+    return limitRanOut_ ? std::nullopt : limits_.deadline();
+}
+
+// A limit that ran out ends the run as the break key does, once: the run
+// takes the request, and the writes on its way out follow.
 void Terminal::endRunIfALimitRanOut() {
-    if (limits_.runOut(posix::monotonicMs())) onBreakSignal(SIGQUIT);
+    if (limitRanOut_ || !limits_.runOut(posix::monotonicMs())) return;
+    limitRanOut_ = true;
+    onBreakSignal(SIGQUIT);
 }
 
 void Terminal::discardInput() {
@@ -364,7 +378,7 @@ void Terminal::waitForRoom(std::optional<std::int64_t> giveUpAt) {
     constexpr std::int64_t kHeldCheckMs = 100;
     const std::size_t waiting = bytesWaiting();
     if (waiting >= kPasteBytes) holdTypedWhileWaiting(waiting);
-    std::optional<std::int64_t> until = giveUpAt ? giveUpAt : limits_.deadline();
+    std::optional<std::int64_t> until = giveUpAt ? giveUpAt : limitDeadline();
     const bool keysWaiting = waiting > 0 && waiting < kPasteBytes;
     const std::int64_t now = posix::monotonicMs();
     if (keysWaiting && (!until || *until > now + kHeldCheckMs)) until = now + kHeldCheckMs;
