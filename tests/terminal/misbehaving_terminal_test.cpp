@@ -423,7 +423,9 @@ TEST_P(RunLimit, EndsTheRunAsTheBreakKeyDoes) {
     }));
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(terminal.modesAreAsBefore());
-    if (!GetParam().stalled) {
+    // Keys typed once the program had ended were echoed by the terminal
+    // itself, after the program's last bytes.
+    if (!GetParam().stalled && !GetParam().typing) {
         terminal.readAvailable();
         EXPECT_TRUE(endsWithTheRestoreBytes(terminal.output()));
     }
