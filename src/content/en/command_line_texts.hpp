@@ -21,6 +21,9 @@ inline constexpr Text kUsageLines[] = {
     "  --lang LANG    the language of the test: {named}; by"_cp866,
     "                 default the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)"_cp866,
     "                 if it is {others}, {default} otherwise"_cp866,
+    "  --idle-limit N end the test as the quit key does after N minutes without a"_cp866,
+    "                 key pressed (Ns: N seconds); no limit without it"_cp866,
+    "  --time-limit N end it so N minutes (Ns: seconds) after the start"_cp866,
     "  -h, --help     show this help and exit"_cp866,
     "  -V, --version  show the version and exit"_cp866,
     "  --             the end of the options (the program takes no other arguments)"_cp866,
@@ -46,7 +49,8 @@ inline constexpr Text kUsageLines[] = {
     "Exit status:"_cp866,
     "  0  the test ended: with y, at the end of input or by a signal"_cp866,
     "  1  an internal error, or an error in reading or writing"_cp866,
-    "  2  an unknown option, an unexpected argument, or --lang without {codes}"_cp866,
+    "  2  an unknown option, an unexpected argument, --lang without {codes},"_cp866,
+    "     or a limit that is no length of time"_cp866,
 };
 
 inline constexpr Text kUnknownOption = "unknown option"_cp866;
@@ -81,6 +85,7 @@ inline constexpr CommandLineTexts kCommandLineTexts{
     .unknownOption = kUnknownOption,
     .unexpectedOperand = kUnexpectedOperand,
     .unknownLanguage = kUnknownLanguage,
+    .invalidLimit = "invalid time limit"_cp866,
     .seeHelp = kSeeHelp,
     .internalError = kInternalError,
     .readFailure = kReadFailure,
