@@ -4,11 +4,12 @@
 
 namespace psychotype::dialog {
 
-DialogStep resultPageFirstHalf(Dialog& dialog) {
+namespace {
+
+void printFirstHalf(Dialog& dialog) {
     console::Console& console = dialog.console;
     const ResultTexts& frame = dialog.edition.results;
-    DialogState& state = dialog.state;
-    const Psychotype& shown = *state.shownPsychotype;
+    const Psychotype& shown = *dialog.state.shownPsychotype;
 
     console.clearScreen();
     console.printLine(frame.bannerLine);
@@ -18,8 +19,24 @@ DialogStep resultPageFirstHalf(Dialog& dialog) {
     console.printLine(frame.leadIn);
     console.printLine(shown.formulaLine);
     for (Text line : shown.portrait.firstHalf) console.printLine(line);
+}
 
-    state.pageAnswer = console.ask(shown.continuePrompt);
+}  // namespace
+
+DialogStep resultPageFirstHalf(Dialog& dialog) {
+    DialogState& state = dialog.state;
+    const Psychotype& shown = *state.shownPsychotype;
+    printFirstHalf(dialog);
+    state.pageAnswer = dialog.console.ask(shown.continuePrompt);
+    return afterContinuePrompt(state.pageAnswer, shown.continuesOnAnyAnswer);
+}
+
+DialogStep resultPageFirstHalfEntered(Dialog& dialog) {
+    DialogState& state = dialog.state;
+    const Psychotype& shown = *state.shownPsychotype;
+    printFirstHalf(dialog);
+    dialog.console.showEntered(shown.continuePrompt);
+    state.pageAnswer.clear();
     return afterContinuePrompt(state.pageAnswer, shown.continuesOnAnyAnswer);
 }
 
