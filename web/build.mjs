@@ -31,14 +31,16 @@ function checkInlinable(name, text, element) {
   return text;
 }
 
-// The wasm as a string literal that gzip compresses almost as well as the
-// bytes themselves (base64 would cost a fifth more): a printable ASCII byte
-// stands for itself, every other byte b (and '"', '\\', '<') for the
-// character U+0100 + b. The page turns it back into bytes (start-wasm.js).
+// The wasm as the text of a data block that gzip compresses almost as well
+// as the bytes themselves (base64 would cost a fifth more): an ASCII byte
+// stands for itself, control codes included, except those the HTML parser
+// would change or take as markup (NUL, CR, '<'); these and every byte from
+// 0x80 on, b, stand for the character U+0100 + b. The page turns it back
+// into bytes (start-wasm.js).
 function wasmAsText(bytes) {
   let text = '';
   for (const b of bytes) {
-    const plain = b >= 0x20 && b < 0x7f && b !== 0x22 && b !== 0x5c && b !== 0x3c;
+    const plain = b > 0x00 && b < 0x80 && b !== 0x0d && b !== 0x3c;
     text += String.fromCharCode(plain ? b : 0x100 + b);
   }
   return text;
