@@ -21,6 +21,9 @@
       enter: 'Ввод',
       restart: 'Пройти тест снова',
       copy: 'Скопировать результат',
+      resultLink: 'Ссылка на результат',
+      linkCopied: 'Ссылка на результат скопирована в буфер обмена.',
+      linkNotCopied: 'Браузер не дал скопировать ссылку; вот она: ',
       readerSwitch: 'Версия для программ чтения с экрана',
       hint: 'Tab и Shift+Tab переходят от теста к кнопкам и обратно.',
       terminalField: 'Ответ на вопрос теста',
@@ -43,6 +46,9 @@
       enter: 'Enter',
       restart: 'Take the test again',
       copy: 'Copy the result',
+      resultLink: 'Link to this result',
+      linkCopied: 'The link to this result has been copied to the clipboard.',
+      linkNotCopied: 'The browser did not let the link be copied; here it is: ',
       readerSwitch: 'Version for screen readers',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
       terminalField: "Answer to the test's question",
@@ -59,10 +65,33 @@
   };
   const LANGUAGES = Object.keys(WORDS);
 
-  // "#en" or "#ru" in the address, for links.
+  // The address's fragment holds what a link names, and never reaches a
+  // server: the edition, then a result by its type code, then the view,
+  //   #<language>[/<type code>][;<view>]      e.g. #ru, #en/1458, #ru/1458;reader
+  // Each part may be left out ("#/1458" is a result in the browser's
+  // language); a part this page does not know is ignored, and a code that is
+  // not one of the sixteen (the program decides) opens the start.
+  function addressParts() {
+    const fragment = window.location.hash.replace(/^#/, '');
+    const at = fragment.indexOf(';');
+    const head = at < 0 ? fragment : fragment.slice(0, at);
+    const slash = head.indexOf('/');
+    const named = (slash < 0 ? head : head.slice(0, slash)).toLowerCase();
+    return {
+      language: LANGUAGES.includes(named) ? named : null,
+      typeCode: slash < 0 ? '' : head.slice(slash + 1),
+      view: at < 0 ? '' : fragment.slice(at + 1),
+    };
+  }
+
   function languageOfAddress() {
-    const named = window.location.hash.replace(/^#/, '').toLowerCase();
-    return LANGUAGES.includes(named) ? named : null;
+    return addressParts().language;
+  }
+
+  // The address for the language and result shown, keeping the view part.
+  function addressFor(chosenLanguage, typeCode) {
+    const { view } = addressParts();
+    return '#' + chosenLanguage + (typeCode ? '/' + typeCode : '') + (view ? ';' + view : '');
   }
 
   // The browser's first preference between the two; Russian when it
@@ -95,6 +124,7 @@
     text('touch-enter', w.enter);
     text('restart', w.restart);
     text('copy-result', w.copy);
+    text('result-link', w.resultLink);
     text('reader-switch-text', w.readerSwitch);
     text('hint', w.hint);
     text('no-wasm', w.noWasm);
@@ -137,8 +167,8 @@
     'page', 'terminal', 'touch-input', 'touch-line', 'reader', 'reader-log', 'reader-form');
   const [readerLine, readerLabel, readerSwitch, restartButton, copyButton, statusLine] = ids(
     'reader-line', 'reader-label', 'reader-switch', 'restart', 'copy-result', 'status');
-  const [controls, readerOffer, readerOfferButton, printText] = ids(
-    'controls', 'reader-offer', 'reader-offer-button', 'print-text');
+  const [controls, readerOffer, readerOfferButton, printText, linkButton] = ids(
+    'controls', 'reader-offer', 'reader-offer-button', 'print-text', 'result-link');
 
   // The state of the page, for the person and for tools that watch it.
   const page = {
@@ -146,6 +176,10 @@
     view: 'screen', // screen or reader
     runs: 0,
     resultText: '',
+    resultCode: 0, // the type code of the result shown last, for its link
+    // The type code of the result the address links to, while the run that
+    // opened on it has been given no answer.
+    linkedCode: 0,
     // A measuring tool may ask, before the page loads, to keep every byte
     // written to the widget.
     recordOutput: window.psychotypeRecordOutput === true,
@@ -183,7 +217,17 @@
       return;
     }
     typed.push(utf8.encode(text));
+    answeredLink();
     wake(INPUT_READY);
+  }
+
+  // Once the visitor answers on a result opened from a link, the run is
+  // theirs: the address no longer names the result, so that a reload
+  // starts the test.
+  function answeredLink() {
+    if (page.linkedCode === 0) return;
+    page.linkedCode = 0;
+    window.history.replaceState(null, '', addressFor(language, ''));
   }
 
   function takeChunk(queue, capacity) {
@@ -277,6 +321,7 @@
     if (page.state !== 'running' || page.view !== 'reader') return;
     enteredLines.push(utf8.encode(readerLine.value));
     readerLine.value = '';
+    answeredLink();
     wake(INPUT_READY);
   });
   readerLine.addEventListener('keydown', (event) => {
@@ -327,11 +372,13 @@
       enteredLine = enteredLine.length > capacity ? enteredLine.subarray(capacity) : null;
       return chunk;
     },
-    offerResult(bytes) {
+    offerResult(bytes, typeCode) {
       page.resultText = new TextDecoder().decode(bytes);
+      page.resultCode = typeCode;
       printText.textContent = page.resultText;
       pageElement.classList.add('has-result');
       copyButton.hidden = false;
+      linkButton.hidden = false;
     },
   };
 
@@ -532,20 +579,24 @@
     pendingOutput = [];
     readerLog.textContent = '';
     readerLabel.textContent = words().answer;
-    restartButton.hidden = true;
     copyButton.hidden = true;
+    linkButton.hidden = true;
     page.resultText = '';
+    page.resultCode = 0;
     printText.textContent = '';
     pageElement.classList.remove('has-result');
     statusLine.textContent = '';
     setView(view);
     page.state = 'running';
     page.runs += 1;
+    // A result opened from a link offers the test at once.
+    restartButton.hidden = page.linkedCode === 0;
     focusInput();
     if (view === 'reader') await afterTheLiveRegionIsShown();
     const entry = view === 'reader' ? 'psychotype_run_lines' : 'psychotype_run_screen';
+    const linked = page.linkedCode === 0 ? '' : String(page.linkedCode);
     try {
-      const status = await module.ccall(entry, 'number', ['string'], [language], { async: true });
+      const status = await module.ccall(entry, 'number', ['string', 'string'], [language, linked], { async: true });
       page.state = status === 0 ? 'ended' : 'failed';
     } catch (error) {
       page.state = 'failed';
@@ -564,15 +615,24 @@
     restartButton.hidden = false;
   }
 
+  // On a result opened from a link the test is taken from its start, and
+  // the address no longer names the result.
   restartButton.addEventListener('click', () => {
-    if (page.state === 'ended' || page.state === 'failed') startRun();
+    answeredLink();
+    if (page.state === 'ended' || page.state === 'failed') {
+      startRun();
+    } else if (page.state === 'running') {
+      nextView = page.view;
+      requestBreak();
+    }
   });
 
   // A run in the other view starts from the beginning: after asking, the
   // running one ends as it does on the break key.
   function viewSwitched() {
     if (page.state === 'running') {
-      if (!window.confirm(words().otherView)) {
+      // A result opened from a link opens again in the other view, unasked.
+      if (page.linkedCode === 0 && !window.confirm(words().otherView)) {
         readerSwitch.checked = page.view === 'reader';
         return;
       }
@@ -595,15 +655,15 @@
     if (!LANGUAGES.includes(chosen) || chosen === language) return;
     // Mid-test the answers so far would be lost: ask first, in the words of
     // the language the visitor is reading now.
-    if (page.state === 'running' && !window.confirm(words().otherLanguage)) {
-      window.history.replaceState(null, '', '#' + language);
+    if (page.state === 'running' && page.linkedCode === 0 && !window.confirm(words().otherLanguage)) {
+      window.history.replaceState(null, '', addressFor(language, linkedInAddress()));
       return;
     }
     language = chosen;
     page.language = chosen;
     showLanguage();
     if (term) term.textarea.setAttribute('aria-label', words().terminalField);
-    window.history.replaceState(null, '', '#' + chosen);
+    window.history.replaceState(null, '', addressFor(chosen, linkedInAddress()));
     statusLine.textContent = '';
     if (page.state === 'running') {
       nextView = readerSwitch.checked ? 'reader' : 'screen';
@@ -615,7 +675,23 @@
   for (const button of document.querySelectorAll('#languages button')) {
     button.addEventListener('click', () => switchLanguage(button.dataset.language));
   }
-  window.addEventListener('hashchange', () => switchLanguage(languageOfAddress()));
+  // The type code in the address while the result it names is shown.
+  const linkedInAddress = () => (page.linkedCode === 0 ? '' : String(page.linkedCode));
+
+  // An address changed by hand: another language, or another result to open.
+  window.addEventListener('hashchange', () => {
+    const code = module ? linkedTypeCode(addressParts().typeCode) : 0;
+    if (code !== 0 && code !== page.linkedCode) {
+      page.linkedCode = code;
+      if (page.state === 'running') {
+        nextView = page.view;
+        requestBreak();
+      } else if (page.state === 'ended' || page.state === 'failed') {
+        startRun();
+      }
+    }
+    switchLanguage(languageOfAddress());
+  });
 
   readerOfferButton.addEventListener('click', () => {
     if (readerSwitch.checked) return;
@@ -640,6 +716,18 @@
     area.remove();
     if (!copied) throw new Error('copy refused');
   }
+
+  // The link names the edition and the type code in the fragment: the page
+  // opened from it shows the same result, and nothing is stored anywhere.
+  linkButton.addEventListener('click', async () => {
+    const address = window.location.href.replace(/#.*$/, '') + '#' + language + '/' + page.resultCode;
+    try {
+      await copyText(address);
+      statusLine.textContent = words().linkCopied;
+    } catch (error) {
+      statusLine.textContent = words().linkNotCopied + address;
+    }
+  });
 
   copyButton.addEventListener('click', async () => {
     try {
@@ -742,10 +830,19 @@
     });
   }
 
+  // The program decides which texts name a result.
+  function linkedTypeCode(text) {
+    return module.ccall('psychotype_linked_type_code', 'number', ['string'], [text]);
+  }
+
   const loading = psychotypeWasm.then(loadProgram);
   loading.then(
     (instance) => {
       module = instance;
+      page.linkedCode = linkedTypeCode(addressParts().typeCode);
+      if (page.linkedCode === 0 && addressParts().typeCode !== '') {
+        window.history.replaceState(null, '', addressFor(language, ''));
+      }
       startRun();
     },
     (error) => {
