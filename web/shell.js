@@ -66,21 +66,19 @@
   const LANGUAGES = Object.keys(WORDS);
 
   // The address's fragment holds what a link names, and never reaches a
-  // server: the edition, then a result by its type code, then the view,
-  //   #<language>[/<type code>][;<view>]      e.g. #ru, #en/1458, #ru/1458;reader
-  // Each part may be left out ("#/1458" is a result in the browser's
-  // language); a part this page does not know is ignored, and a code that is
-  // not one of the sixteen (the program decides) opens the start.
+  // server: the edition, then, after slashes, a result by its type code and
+  // the reading view,
+  //   #<language>[/<type code>][/reader]      e.g. #ru, #en/1458, #ru/1458/reader
+  // A segment after the language other than "reader" is taken for a type
+  // code; one that is not one of the sixteen (the program decides) opens
+  // the start, as an address without one does.
+  const READER_IN_ADDRESS = 'reader';
   function addressParts() {
-    const fragment = window.location.hash.replace(/^#/, '');
-    const at = fragment.indexOf(';');
-    const head = at < 0 ? fragment : fragment.slice(0, at);
-    const slash = head.indexOf('/');
-    const named = (slash < 0 ? head : head.slice(0, slash)).toLowerCase();
+    const [named, ...rest] = window.location.hash.replace(/^#/, '').split('/');
     return {
-      language: LANGUAGES.includes(named) ? named : null,
-      typeCode: slash < 0 ? '' : head.slice(slash + 1),
-      view: at < 0 ? '' : fragment.slice(at + 1),
+      language: LANGUAGES.includes(named.toLowerCase()) ? named.toLowerCase() : null,
+      typeCode: rest.find((segment) => segment !== READER_IN_ADDRESS) ?? '',
+      reader: rest.includes(READER_IN_ADDRESS),
     };
   }
 
@@ -88,10 +86,10 @@
     return addressParts().language;
   }
 
-  // The address for the language and result shown, keeping the view part.
+  // The address for the language and result shown, keeping the view.
   function addressFor(chosenLanguage, typeCode) {
-    const { view } = addressParts();
-    return '#' + chosenLanguage + (typeCode ? '/' + typeCode : '') + (view ? ';' + view : '');
+    const reader = addressParts().reader ? '/' + READER_IN_ADDRESS : '';
+    return '#' + chosenLanguage + (typeCode ? '/' + typeCode : '') + reader;
   }
 
   // The browser's first preference between the two; Russian when it

@@ -32,11 +32,12 @@ std::optional<int> linkedTypeCode(std::string_view text) {
 }
 
 void chooseStatementsOf(int typeCode, const Edition& edition, DialogState& state) {
-    const std::string digits = std::to_string(typeCode);
-    for (int number = 1; number <= kQuestionCount; ++number) {
-        const char digit = digits[static_cast<std::size_t>(number - 1)];
-        state.questionAnswer[static_cast<std::size_t>(number - 1)] = std::string(1, digit);
-        state.typeCode.choose(number, digit - '0');
+    int placeValue = 1000;
+    for (int number = 1; number <= kQuestionCount; ++number, placeValue /= 10) {
+        const int statement = typeCode / placeValue % 10;
+        state.questionAnswer[static_cast<std::size_t>(number - 1)] =
+            std::string(1, static_cast<char>('0' + statement));
+        state.typeCode.choose(number, statement);
     }
     state.pageAnswer.clear();
     state.shownPsychotype = &lookupPsychotype(edition.psychotypes, state.typeCode.value());
