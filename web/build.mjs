@@ -1,20 +1,24 @@
 // Puts the page together as one self-contained file: the template with the
-// widget's styles and the page's own, the program's wasm as a text in a
-// data block, and one inline script made of the code that starts compiling
-// that wasm, the widget, the program's glue and the page's glue. The
-// Content-Security-Policy allows that one script by its hash (a data block
-// is never run).
+// widget's styles and the page's own; right after the page's elements a
+// first inline script, the page's glue with each edition's first screen
+// (which FIRST_SCREENS_JS, the core run by node, prints); the program's wasm
+// as a text in a data block; and a last inline script made of the code
+// that starts compiling that wasm, the widget and the program's glue, all
+// in a function the page's glue calls once it has shown its first screen.
+// The Content-Security-Policy allows the two scripts by their hashes (a
+// data block is never run).
 //
-//   node web/build.mjs PROGRAM_JS OUTPUT_HTML   (PROGRAM_JS's .wasm beside it)
+//   node web/build.mjs PROGRAM_JS FIRST_SCREENS_JS OUTPUT_HTML   (PROGRAM_JS's .wasm beside it)
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [programPath, outputPath] = process.argv.slice(2);
-if (!programPath || !outputPath) {
-  console.error('usage: node web/build.mjs PROGRAM_JS OUTPUT_HTML');
+const [programPath, firstScreensPath, outputPath] = process.argv.slice(2);
+if (!programPath || !firstScreensPath || !outputPath) {
+  console.error('usage: node web/build.mjs PROGRAM_JS FIRST_SCREENS_JS OUTPUT_HTML');
   process.exit(2);
 }
 
@@ -70,52 +74,72 @@ function withoutComments(text) {
 }
 const ownScript = (name) => checkInlinable(name, withoutComments(read(join(here, name))), 'script');
 
+// The styles go without their comments too (neither sheet has "/*" in a
+// string).
+const styleSheet = (name, path) =>
+  checkInlinable(name, read(path).replace(/\/\*[\s\S]*?\*\//g, '').replace(/\n\s*\n/g, '\n'), 'style');
 const style = [
-  checkInlinable('xterm.css', read(join(xterm, 'css', 'xterm.css')), 'style'),
-  checkInlinable('page.css', read(join(here, 'page.css')), 'style'),
+  styleSheet('xterm.css', join(xterm, 'css', 'xterm.css')),
+  styleSheet('page.css', join(here, 'page.css')),
 ].join('\n');
 
 // The data block comes before the script, so that the wasm's compiling
 // starts before the widget's code is even run.
 const wasmText = checkInlinable('the wasm text', wasmAsText(wasm), 'script');
 
-const script = [
-  ownScript('start-wasm.js'),
-  checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
-  checkInlinable(programPath, read(programPath), 'script'),
-  ownScript('shell.js'),
-]
-  .join('\n;\n')
-  // Source map comments would make a browser's tools ask for files.
-  .replace(/^\/\/# sourceMappingURL=.*$/gm, '');
+// Each edition's first screen, its rows without their trailing blanks.
+const firstScreens = JSON.parse(execFileSync('node', [firstScreensPath], { encoding: 'utf8' }));
+for (const screen of Object.values(firstScreens)) screen.rows = screen.rows.map((row) => row.trimEnd());
 
-// The script between the tags exactly as hashed: the template puts a line
-// end on either side of it.
-const inlineScript = `\n${script}\n`;
-const scriptHash = createHash('sha256').update(inlineScript, 'utf8').digest('base64');
+// Source map comments would make a browser's tools ask for files.
+const withoutSourceMap = (text) => text.replace(/^\/\/# sourceMappingURL=.*$/gm, '');
+
+const firstScript = [
+  `const psychotypeFirstScreens = ${checkInlinable('the first screens', JSON.stringify(firstScreens), 'script')};`,
+  ownScript('shell.js'),
+].join('\n');
+
+// The widget's UMD wrapper puts Terminal on the global object.
+const lastScript = withoutSourceMap(
+  [
+    'function psychotypeProgram() {',
+    ownScript('start-wasm.js'),
+    checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
+    checkInlinable(programPath, read(programPath), 'script'),
+    'return { Terminal: self.Terminal, createModule: createPsychotypeModule, wasm: psychotypeWasm };',
+    '}',
+    ownScript('take-over.js'),
+  ].join('\n;\n'),
+);
+
+// The scripts between their tags exactly as hashed: the template puts a
+// line end on either side of each.
+const inline = (script) => `\n${script}\n`;
+const hashOf = (script) => `'sha256-${createHash('sha256').update(inline(script), 'utf8').digest('base64')}'`;
 
 // The widget sets styles from its script (style elements and attributes),
 // so styles must be allowed inline; scripts only by hash. No source of any
 // other kind is allowed: no network, frames, images, fonts or forms.
 const csp = [
   "default-src 'none'",
-  `script-src 'sha256-${scriptHash}' 'wasm-unsafe-eval'`,
+  `script-src ${hashOf(firstScript)} ${hashOf(lastScript)} 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');
 
 const template = read(join(here, 'page.html'));
-const parts = template.split('@SCRIPT@');
-if (parts.length !== 2) throw new Error('page.html must hold @SCRIPT@ once');
-const head = parts[0]
+for (const mark of ['@FIRST_SCRIPT@', '@LAST_SCRIPT@']) {
+  if (template.split(`<script>\n${mark}\n</script>`).length !== 2) {
+    throw new Error(`page.html must hold ${mark} once, on a line of its own inside <script>`);
+  }
+}
+const html = template
   .replace('@CSP@', csp)
   .replace('@STYLE@', () => style)
-  .replace('@WASM@', () => wasmText);
-if (!parts[0].endsWith('<script>\n') || !parts[1].startsWith('\n</script>')) {
-  throw new Error('page.html must hold @SCRIPT@ on a line of its own inside <script>');
-}
-const html = head.slice(0, -1) + inlineScript + parts[1].slice(1);
+  .replace('@WASM@', () => wasmText)
+  .replace('\n@FIRST_SCRIPT@\n', () => inline(firstScript))
+  .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript));
 
 mkdirSync(dirname(outputPath), { recursive: true });
 writeFileSync(outputPath, html);

@@ -3,7 +3,12 @@
 // program; this only carries bytes both ways, starts runs, sizes the
 // terminal to the window and offers the controls around it. Nothing is
 // sent anywhere and nothing is stored.
-(function () {
+//
+// It runs in two parts. As soon as the page's elements exist, it sets the
+// page up and draws the first screen itself, as the widget will draw it,
+// and keeps the keys typed; the page's last script, run once that screen
+// is shown, hands it the widget and the program to take over with.
+const psychotypeShell = (function () {
   'use strict';
 
   const byId = (id) => document.getElementById(id);
@@ -207,8 +212,9 @@
 
   // Keys typed ahead before a break are discarded by the program, so what
   // follows the break key in the same burst is dropped here too.
+  // Before the program runs (state "loading") they are kept for it.
   function typeBytes(text) {
-    if (page.state !== 'running' || page.view !== 'screen') return;
+    if ((page.state !== 'running' && page.state !== 'loading') || page.view !== 'screen') return;
     const breakAt = text.indexOf(BREAK_KEY);
     if (breakAt >= 0) {
       requestBreak();
@@ -388,6 +394,9 @@
     term.write('', () =>
       requestAnimationFrame(() => {
         page.firstScreenAt = performance.now();
+        // The widget drew its rows in this frame, before this callback:
+        // the page's own drawing goes in the same frame.
+        removeFirstScreen();
       }),
     );
   }
@@ -425,10 +434,16 @@
     return Math.round(metrics.ascent * fontSize) + Math.round(metrics.descent * fontSize);
   }
 
+  // The screen's size at a font size is the widget's, by its own formulas;
+  // only a browser that rounds otherwise has it from the cell the widget
+  // really drew (calibrate).
   function screenSize(fontSize) {
-    const dpr = window.devicePixelRatio || 1;
-    const cellHeight = Math.ceil(lineBox(fontSize) * dpr - 1e-6) / dpr;
-    return { width: COLUMNS * metrics.width * fontSize, height: ROWS * cellHeight };
+    if (metrics.height !== null) {
+      const dpr = window.devicePixelRatio || 1;
+      const cellHeight = Math.ceil(lineBox(fontSize) * dpr - 1e-6) / dpr;
+      return { width: COLUMNS * metrics.width * fontSize, height: ROWS * cellHeight };
+    }
+    return widgetCells(fontSize);
   }
 
   // From an estimate a little above the size the line box allows without
@@ -481,6 +496,7 @@
       term.options.fontSize = layout.size;
       prefillWidths();
     }
+    if (firstScreen) drawFirstScreen();
   }
 
   // Where the browser's line box differs from the font's metrics (a
@@ -558,7 +574,7 @@
   function focusInput() {
     if (page.view === 'reader') readerLine.focus();
     else if (isTouchScreen) touchLine.focus();
-    else term.focus();
+    else if (term) term.focus();
   }
 
   // A live region is announced only once it exists: the reading view is
@@ -569,7 +585,8 @@
 
   async function startRun() {
     const view = readerSwitch.checked ? 'reader' : 'screen';
-    typed = [];
+    // The first run answers the keys typed while the page was loading.
+    if (page.runs > 0) typed = [];
     enteredLines = [];
     enteredLine = null;
     breakPending = false;
@@ -745,39 +762,122 @@
     if (query.matches) preparePrint();
   });
 
-  // ---- The widget, created at the size that fits, so that it measures
-  // its characters once.
+  // ---- The first screen, drawn by the page as the widget will draw it:
+  // the same cells, of the size the widget will measure (its formulas, from
+  // the same font metrics), in the same colours, with the cursor block after
+  // the prompt and the focus outline the widget will have. The build puts
+  // each edition's first screen into the page (psychotypeFirstScreens). It
+  // is drawn for the start only: not for the reading view, nor for an
+  // address that names a result.
 
   let term = null;
-  fitFont();
-  term = new Terminal({
-    cols: COLUMNS,
-    rows: ROWS,
-    scrollback: 0,
-    fontFamily: FONT_FAMILY,
-    fontSize: page.fontSize,
-    theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
-    // On a touch screen the answer is typed in the field below, so the
-    // terminal is never focused; its cursor still marks the prompt.
-    cursorInactiveStyle: isTouchScreen ? 'block' : 'outline',
-    allowTransparency: false,
-    drawBoldTextInBrightColors: false,
-  });
-  // Tab and Shift+Tab are the page's: they leave the terminal for the
-  // controls, as on any web page; the test's answers never need a Tab.
-  term.attachCustomKeyEventHandler(
-    (event) => !(event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey),
-  );
-  term.open(terminalElement);
-  prefillWidths();
-  calibrate();
-  term.textarea.setAttribute('aria-label', words().terminalField);
-  // The widget draws its cursor only once it has had the focus or a key;
-  // on a touch screen it has neither, so it is told the cursor is in use
-  // (switching to the main screen it already shows changes nothing else).
-  term.write('\x1b[?1047l');
-  term.onData(typeBytes);
-  terminalElement.addEventListener('click', () => focusInput());
+  let firstScreen = null;
+
+  // What the widget computes for its cells (its DomRenderer and
+  // CharSizeService): the advance of "W" and the font's line box from the
+  // canvas, rounded to device pixels.
+  const cellContext = document.createElement('canvas').getContext('2d');
+  function widgetCells(fontSize) {
+    const dpr = window.devicePixelRatio || 1;
+    const context = cellContext;
+    context.font = `${fontSize}px ${FONT_FAMILY}`;
+    const w = context.measureText('W');
+    const charHeight = Math.ceil((w.fontBoundingBoxAscent + w.fontBoundingBoxDescent) * dpr);
+    const width = Math.round(w.width * dpr * COLUMNS) / dpr;
+    const height = Math.round(charHeight * ROWS) / dpr;
+    return { width, height, cellWidth: width / COLUMNS, cellHeight: height / ROWS };
+  }
+
+  function drawFirstScreen() {
+    const shown = psychotypeFirstScreens[language];
+    if (firstScreen) firstScreen.remove();
+    const cells = widgetCells(page.fontSize);
+    firstScreen = document.createElement('div');
+    firstScreen.className = isTouchScreen ? 'first-screen' : 'first-screen focus';
+    firstScreen.setAttribute('aria-hidden', 'true');
+    Object.assign(firstScreen.style, { width: `${cells.width}px`, height: `${cells.height}px` });
+    const rows = document.createElement('div');
+    Object.assign(rows.style, { fontFamily: FONT_FAMILY, fontSize: `${page.fontSize}px` });
+    firstScreen.appendChild(rows);
+    terminalElement.appendChild(firstScreen);
+    // Each character's own width as the widget measures it, 32 in a row;
+    // the spacing that makes it fill its cell.
+    const widths = new Map();
+    const measure = document.createElement('span');
+    measure.className = 'measure';
+    measure.style.letterSpacing = '0';
+    rows.appendChild(measure);
+    const spacingOf = (ch) => {
+      if (!widths.has(ch)) {
+        measure.textContent = ch.repeat(32);
+        widths.set(ch, measure.offsetWidth / 32);
+      }
+      return cells.cellWidth - widths.get(ch);
+    };
+    const defaultSpacing = spacingOf('W');
+    rows.style.letterSpacing = `${defaultSpacing}px`;
+    shown.rows.forEach((text, y) => {
+      const row = document.createElement('div');
+      Object.assign(row.style, { height: `${cells.cellHeight}px`, lineHeight: `${cells.cellHeight}px` });
+      const cursorX = y === shown.cursor.y ? shown.cursor.x : -1;
+      const chars = Array.from(text.replace(/ +$/, ''));
+      while (chars.length <= cursorX) chars.push(' ');
+      // Runs of characters with the same spacing in one span, as the
+      // widget makes them, the cursor cell in one of its own.
+      let run = null;
+      chars.forEach((ch, x) => {
+        const spacing = spacingOf(ch);
+        if (run === null || x === cursorX || x === cursorX + 1 || run.spacing !== spacing) {
+          run = { span: document.createElement('span'), spacing };
+          if (x === cursorX) run.span.className = 'cursor';
+          if (spacing !== defaultSpacing) run.span.style.letterSpacing = `${spacing}px`;
+          row.appendChild(run.span);
+        }
+        run.span.textContent += ch;
+      });
+      rows.appendChild(row);
+    });
+    measure.remove();
+  }
+
+  function removeFirstScreen() {
+    if (firstScreen) firstScreen.remove();
+    firstScreen = null;
+  }
+
+  // Keys typed before the widget exists, turned into the bytes it would
+  // send for them, are kept in order for the program.
+  const KEY_BYTES = {
+    Enter: '\r', Backspace: '\x7f', Escape: '\x1b', ArrowUp: '\x1b[A', ArrowDown: '\x1b[B',
+    ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D', Home: '\x1b[H', End: '\x1b[F', Delete: '\x1b[3~',
+  };
+  function keyBeforeTheWidget(event) {
+    const at = event.target;
+    if (at !== document.body && at !== document.documentElement && !terminalElement.contains(at)) return;
+    if (event.altKey || event.metaKey || event.isComposing) return;
+    let bytes = null;
+    if (event.ctrlKey) {
+      if (/^[a-z\\]$/i.test(event.key)) bytes = String.fromCharCode(event.key.toUpperCase().charCodeAt(0) & 0x1f);
+    } else if (Array.from(event.key).length === 1) {
+      bytes = event.key;
+    } else {
+      bytes = KEY_BYTES[event.key] ?? null;
+    }
+    if (bytes === null) return;
+    event.preventDefault();
+    // The break key ends a running program, and none runs yet.
+    if (bytes !== BREAK_KEY) typeBytes(bytes);
+  }
+
+  page.rows = () => {
+    if (!term) return psychotypeFirstScreens[language].rows.map((row) => row.padEnd(COLUMNS));
+    const buffer = term.buffer.active;
+    const rows = [];
+    for (let y = 0; y < term.rows; y++) rows.push(buffer.getLine(y).translateToString(true));
+    return rows;
+  };
+  page.cursor = () =>
+    term ? { x: term.buffer.active.cursorX, y: term.buffer.active.cursorY } : psychotypeFirstScreens[language].cursor;
 
   touchForm.addEventListener('submit', (event) => {
     event.preventDefault();
@@ -796,22 +896,23 @@
     controlsHeight = height;
   }).observe(controls);
   setView(readerSwitch.checked ? 'reader' : 'screen');
-  if (document.fonts) document.fonts.ready.then(calibrate);
+  if (page.view === 'screen' && addressParts().typeCode === '') drawFirstScreen();
+  document.addEventListener('keydown', keyBeforeTheWidget, true);
+  // The fields have the focus from the start, as the terminal will.
+  focusInput();
 
-  page.rows = () => {
-    const buffer = term.buffer.active;
-    const rows = [];
-    for (let y = 0; y < term.rows; y++) rows.push(buffer.getLine(y).translateToString(true));
-    return rows;
-  };
-  page.cursor = () => ({ x: term.buffer.active.cursorX, y: term.buffer.active.cursorY });
+  // ---- The widget, created at the size that fits, so that it measures
+  // its characters once, and the program, both given by the page's last
+  // script: { Terminal, createModule, wasm (being compiled) }.
 
-  // The program, from the wasm that start-wasm.js began compiling before
-  // the widget was set up; the module's promise settles once the program
-  // is ready to run.
+  let program = null;
+
+  // The program, from the wasm that the page's last script began
+  // compiling before the widget was set up; the module's promise settles
+  // once the program is ready to run.
   function loadProgram(compiled) {
     return new Promise((resolve, reject) => {
-      const created = createPsychotypeModule({
+      const created = program.createModule({
         psychotypeHost: host,
         instantiateWasm(imports, receiveInstance) {
           try {
@@ -833,19 +934,56 @@
     return module.ccall('psychotype_linked_type_code', 'number', ['string'], [text]);
   }
 
-  const loading = psychotypeWasm.then(loadProgram);
-  loading.then(
-    (instance) => {
-      module = instance;
-      page.linkedCode = linkedTypeCode(addressParts().typeCode);
-      if (page.linkedCode === 0 && addressParts().typeCode !== '') {
-        window.history.replaceState(null, '', addressFor(language, ''));
-      }
-      startRun();
-    },
-    (error) => {
-      page.state = 'failed';
-      statusLine.textContent = words().notLoaded + error;
-    },
-  );
+  function takeOver(given) {
+    program = given;
+    document.removeEventListener('keydown', keyBeforeTheWidget, true);
+    // Over the widget until the widget has drawn the same screen.
+    if (firstScreen) firstScreen.classList.add('over');
+    term = new program.Terminal({
+      cols: COLUMNS,
+      rows: ROWS,
+      scrollback: 0,
+      fontFamily: FONT_FAMILY,
+      fontSize: page.fontSize,
+      theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
+      // On a touch screen the answer is typed in the field below, so the
+      // terminal is never focused; its cursor still marks the prompt.
+      cursorInactiveStyle: isTouchScreen ? 'block' : 'outline',
+      allowTransparency: false,
+      drawBoldTextInBrightColors: false,
+    });
+    // Tab and Shift+Tab are the page's: they leave the terminal for the
+    // controls, as on any web page; the test's answers never need a Tab.
+    term.attachCustomKeyEventHandler(
+      (event) => !(event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey),
+    );
+    term.open(terminalElement);
+    prefillWidths();
+    calibrate();
+    term.textarea.setAttribute('aria-label', words().terminalField);
+    // The widget draws its cursor only once it has had the focus or a key;
+    // on a touch screen it has neither, so it is told the cursor is in use
+    // (switching to the main screen it already shows changes nothing else).
+    term.write('\x1b[?1047l');
+    term.onData(typeBytes);
+    terminalElement.addEventListener('click', () => focusInput());
+    if (document.fonts) document.fonts.ready.then(calibrate);
+
+    program.wasm.then(loadProgram).then(
+      (instance) => {
+        module = instance;
+        page.linkedCode = linkedTypeCode(addressParts().typeCode);
+        if (page.linkedCode === 0 && addressParts().typeCode !== '') {
+          window.history.replaceState(null, '', addressFor(language, ''));
+        }
+        startRun();
+      },
+      (error) => {
+        page.state = 'failed';
+        statusLine.textContent = words().notLoaded + error;
+      },
+    );
+  }
+
+  return { takeOver };
 })();

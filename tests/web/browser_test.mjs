@@ -161,6 +161,11 @@ async function perform(page, step) {
 
 const keys = (text) => ({ keys: text });
 
+// Holds the page's program back until the case lets it run
+// (psychotypeReleaseProgram), to see the page as it is before.
+const holdProgram = (page) =>
+  page.addInitScript('window.psychotypeProgramHeld = new Promise((r) => { window.psychotypeReleaseProgram = r; });');
+
 // The languages the visitor's browser prefers, in order; the page starts
 // in the first of its two editions among them. Unless a case says
 // otherwise the visitor prefers Russian.
@@ -471,6 +476,56 @@ const cases = {
         if (!shown[0] || !shown[1]) throw new Error(`${fragment}: the start offers ${JSON.stringify(shown)}`);
       });
     }
+  },
+
+  async 'the first screen is the page\'s own until the program runs, and nothing moves when the widget takes over'(browser) {
+    const failures = [];
+    for (const layout of [{ width: 1280, height: 800 }, { width: 1600, height: 500 }, { width: 390, height: 844, touch: true }]) {
+      if (layout.touch && !isChromium) continue; // Firefox emulates no touch screen
+      const size = `${layout.width}x${layout.height}${layout.touch ? ' touch' : ''}`;
+      for (const language of ['ru', 'en']) {
+        try {
+          await withPage(browser, { name: `takeover ${size}`, viewport: layout, fragment: `#${language}`, beforeOpen: holdProgram }, async (page) => {
+            const expected = expectedScreens([], language)[0];
+            const drawn = await page.evaluate(
+              "[psychotypePage.state, Array.from(document.querySelectorAll('.first-screen > div > div'), (row) => row.textContent.replace(/ +$/, ''))]",
+            );
+            if (drawn[0] !== 'loading') throw new Error(`the program ran before it was let: ${drawn[0]}`);
+            if (JSON.stringify(drawn[1]) !== JSON.stringify(expected.rows)) {
+              throw new Error(`the page draws ${JSON.stringify(drawn[1])}\nexpected ${JSON.stringify(expected.rows)}`);
+            }
+            const before = await page.screenshotPng();
+            await page.evaluate('psychotypeReleaseProgram(), true');
+            await page.waitFor("psychotypePage.firstScreenAt > 0 && !document.querySelector('.first-screen')", (done) => done, 5000, 'the widget taking over');
+            await screenBecomes(page, expected, `${size} ${language}, the widget's first screen`);
+            await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
+            const after = await page.screenshotPng();
+            if (!before.equals(after)) {
+              if (screenshotDir) {
+                writeFileSync(join(screenshotDir, `takeover-${engine}-${size}-${language}-before.png`), before);
+                writeFileSync(join(screenshotDir, `takeover-${engine}-${size}-${language}-after.png`), after);
+              }
+              throw new Error('the screenshots before and after the widget took over differ');
+            }
+          });
+        } catch (error) {
+          failures.push(`${size} ${language}: ${error.message}`);
+        }
+      }
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
+  async 'keys typed before the program runs are answered in order, as the plain transcript answers them'(browser) {
+    const russian = transcriptAfterStatements('complete_pass');
+    await withPage(browser, { name: 'keys before the program', beforeOpen: holdProgram }, async (page) => {
+      await page.type('h\r\r1\r4\r5\r8\r\r');
+      if ((await page.evaluate('psychotypePage.state')) !== 'loading') throw new Error('the program ran before it was let');
+      await page.evaluate('psychotypeReleaseProgram(), true');
+      await screenBecomes(page, screenAtFinalPrompt(russian), 'the result page, from keys typed before the program ran');
+      await page.type('y\r');
+      await expectState(page, 'ended', 'after "y"');
+    });
   },
 
   async 'printing after a result gives both halves in black on white'(browser) {
