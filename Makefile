@@ -1,17 +1,21 @@
 # `make` builds build/psychotype, `make run` installs what building needs if
 # it is missing and starts it. `make test` installs whatever the tests need
 # and is missing (scripts/install-test-deps.sh, through sudo when not root)
-# and runs `make check`: the formatting check, the sanitized test tree and
-# every test through ctest, and each fuzz target for a few seconds from its
-# seeds. `make check` does the same without installing anything.
+# and runs `make check`: the formatting check, the sanitized Debug test tree
+# and every test through ctest, the Release test tree (-Werror, as the
+# optimiser warns differently) and its fast tests, and each fuzz target for
+# a few seconds from its seeds. `make check` does the same without
+# installing anything.
 # `make lint` checks the formatting alone. `make fuzz` runs the fuzz targets
 # for longer: `make fuzz FUZZ_SECONDS=600`.
 # `make install` installs the Release build under PREFIX (inside DESTDIR if
 # given), `make uninstall` removes what it installed, `make package` builds
 # the Debian package build/psychotype_<version>_<arch>.deb.
-# `make web` writes the web page build-web/psychotype.html.
+# `make web` writes the web page build-web/psychotype.html. `make measure`
+# installs what the measurements need and runs every one of them (measure/).
 BUILD        := build
 TEST_BUILD   := build-test
+RELEASE_TEST_BUILD := build-release-test
 WEB_BUILD    := build-web
 FUZZ_BUILD   := build-fuzz
 FUZZ_TARGETS := key_decoder_fuzz renderer_fuzz dialog_fuzz
@@ -20,7 +24,7 @@ FUZZ_SMOKE_SECONDS ?= 5
 JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX       ?= /usr/local
 
-.PHONY: all run test check deps lint web fuzz fuzz-build fuzz-smoke clean format install uninstall package
+.PHONY: all run test check release-check deps lint web fuzz fuzz-build fuzz-smoke clean format install uninstall package measure
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -43,7 +47,15 @@ check: lint
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPSYCHOTYPE_SANITIZE=ON -DPSYCHOTYPE_TESTS=ON -DPSYCHOTYPE_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) release-check
 	$(MAKE) fuzz-smoke
+
+# Every test built in Release with -Werror; the tests that start no
+# program run there too.
+release-check:
+	cmake -S . -B $(RELEASE_TEST_BUILD) -DCMAKE_BUILD_TYPE=Release -DPSYCHOTYPE_TESTS=ON -DPSYCHOTYPE_WERROR=ON
+	cmake --build $(RELEASE_TEST_BUILD) -j $(JOBS)
+	cd $(RELEASE_TEST_BUILD) && ctest --output-on-failure -j $(JOBS) -L fast
 
 # The fuzz targets need clang and its libFuzzer, and the core built with it.
 fuzz-build:
@@ -86,10 +98,18 @@ web:
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD)/wasm -DCMAKE_BUILD_TYPE=Release
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)/wasm --target psychotype_web psychotype_first_screens -j $(JOBS)
 	scripts/npm-ci-if-needed.sh web
-	node web/build.mjs $(WEB_BUILD)/wasm/src/frontends/web/psychotype_web.js $(WEB_BUILD)/wasm/src/frontends/web/psychotype_first_screens.js $(WEB_BUILD)/psychotype.html
+	NODE_PATH=/usr/share/nodejs node web/build.mjs $(WEB_BUILD)/wasm/src/frontends/web/psychotype_web.js $(WEB_BUILD)/wasm/src/frontends/web/psychotype_first_screens.js $(WEB_BUILD)/psychotype.html
+
+# Every measurement, one after the other, on today's tree; any that fails
+# fails the target. They print figures and assert nothing about them.
+MEASUREMENTS := plain.sh output.sh pass-bytes.sh web.sh ssh.sh
+measure: deps
+	scripts/install-test-deps.sh --measure
+	$(MAKE) all
+	@set -e; for m in $(MEASUREMENTS); do echo "=== measure/$$m"; measure/$$m; done
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_TEST_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

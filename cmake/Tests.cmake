@@ -17,7 +17,9 @@ target_link_libraries(unit_tests PRIVATE psychotype_core psychotype_test_support
 # The transcripts that a run opened on a result page is compared with.
 target_compile_definitions(unit_tests PRIVATE
   PSYCHOTYPE_GOLDEN="${CMAKE_SOURCE_DIR}/tests/plain/golden")
-gtest_discover_tests(unit_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)
+# Label "fast": the tests that start no program, which make check also runs
+# in the Release build.
+gtest_discover_tests(unit_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30 PROPERTIES LABELS fast)
 
 file(GLOB TERMINAL_TEST_SOURCES CONFIGURE_DEPENDS tests/terminal/*.cpp)
 add_executable(terminal_tests ${TERMINAL_TEST_SOURCES})
@@ -34,7 +36,7 @@ gtest_discover_tests(terminal_tests DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)
 file(GLOB FRONTEND_TEST_SOURCES CONFIGURE_DEPENDS tests/frontends/*.cpp)
 add_executable(frontend_tests ${FRONTEND_TEST_SOURCES})
 target_link_libraries(frontend_tests PRIVATE psychotype_frontends GTest::gtest GTest::gtest_main)
-gtest_discover_tests(frontend_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)
+gtest_discover_tests(frontend_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30 PROPERTIES LABELS fast)
 
 # The real program in plain mode through pipes, compared with transcripts,
 # and runs in a KOI8-R locale built into the build tree (plain mode, and the
@@ -52,13 +54,13 @@ add_dependencies(plain_tests psychotype)
 gtest_discover_tests(plain_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30
   PROPERTIES TIMEOUT 60 FIXTURES_REQUIRED test_locales)
 add_test(NAME build_test_locales
-  COMMAND ${CMAKE_SOURCE_DIR}/scripts/build-test-locales.sh ${PSYCHOTYPE_TEST_LOCALES})
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/support/build-test-locales.sh ${PSYCHOTYPE_TEST_LOCALES})
 set_tests_properties(build_test_locales PROPERTIES FIXTURES_SETUP test_locales)
 
 # The layer rule in the sources: the core includes no POSIX header, no file
 # includes a folder above or beside it, nothing includes by a relative path.
 add_test(NAME layers_include_only_downward
-  COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers.sh ${CMAKE_SOURCE_DIR})
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/layers/check-layers.sh ${CMAKE_SOURCE_DIR})
 
 # The test offered over SSH (contrib/ssh) against a private sshd on
 # 127.0.0.1 with a throwaway account: they need root and openssh-server and

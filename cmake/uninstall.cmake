@@ -1,7 +1,9 @@
 # Removes every file that the last installation from this build tree put in
-# place, as listed in its install manifest. The manifest holds the paths
-# under the prefix; a DESTDIR in the environment is put in front of them,
-# so uninstall with the DESTDIR that the installation used.
+# place, as listed in its install manifest, then every folder that the
+# installations created (install_dirs.txt beside it, written by
+# scripts/install-from-build.sh) once it is empty. Both lists hold the paths
+# under the prefix; a DESTDIR in the environment is put in front of them, so
+# uninstall with the DESTDIR that the installation used.
 # Usage: [DESTDIR=dir] cmake -DMANIFEST=<build>/install_manifest.txt -P uninstall.cmake
 
 if(NOT EXISTS "${MANIFEST}")
@@ -14,21 +16,26 @@ foreach(entry IN LISTS manifest_entries)
   if(EXISTS "${installed_file}" OR IS_SYMLINK "${installed_file}")
     message(STATUS "Removing ${installed_file}")
     file(REMOVE "${installed_file}")
-    # The program's own directories (share/doc/psychotype and its ssh/)
-    # go with their last file; shared ones such as bin/ or share/man/man1/
-    # stay.
-    get_filename_component(directory "${installed_file}" DIRECTORY)
-    foreach(level RANGE 1)
-      get_filename_component(directory_name "${directory}" NAME)
-      get_filename_component(parent "${directory}" DIRECTORY)
-      get_filename_component(parent_name "${parent}" NAME)
-      file(GLOB remaining LIST_DIRECTORIES true "${directory}/*" "${directory}/.*")
-      if(remaining OR NOT (directory_name STREQUAL "psychotype" OR
-          (directory_name STREQUAL "ssh" AND parent_name STREQUAL "psychotype")))
-        break()
-      endif()
-      file(REMOVE_RECURSE "${directory}")
-      set(directory "${parent}")
-    endforeach()
   endif()
 endforeach()
+
+# The folders the installation created, the deepest first; one that holds
+# anything else (a file another program put there) stays.
+get_filename_component(build_dir "${MANIFEST}" DIRECTORY)
+set(dirs_list "${build_dir}/install_dirs.txt")
+if(EXISTS "${dirs_list}")
+  file(STRINGS "${dirs_list}" created_dirs)
+  list(SORT created_dirs)
+  list(REVERSE created_dirs)
+  foreach(entry IN LISTS created_dirs)
+    set(folder "$ENV{DESTDIR}${entry}")
+    if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+      file(GLOB remaining LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
+      if(NOT remaining)
+        message(STATUS "Removing ${folder}/")
+        file(REMOVE_RECURSE "${folder}")
+      endif()
+    endif()
+  endforeach()
+  file(REMOVE "${dirs_list}")
+endif()

@@ -6,6 +6,7 @@
 #
 #   scripts/install-test-deps.sh           everything `make check` uses
 #   scripts/install-test-deps.sh --build   only what building the program needs
+#   scripts/install-test-deps.sh --measure what `make measure` adds to everything
 #   scripts/install-test-deps.sh --list    print the list and install nothing
 #
 # apt-get update runs only when something is missing.
@@ -34,16 +35,25 @@ test_packages=(
   dpkg-dev debhelper fakeroot file lintian autopkgtest # make package and its checks
 )
 
+# What the measurements run by hand add (make measure), never the tests.
+measure_packages=(
+  hyperfine time python3    # measure/plain.sh
+  strace                    # measure/output.sh, measure/web.sh: the writes to the terminal
+  libncurses-dev pkg-config # measure/pass-bytes.sh: ncurses's optimiser for comparison
+)
+
 mode=all
 case "${1:-}" in
   "") ;;
   --build) mode=build ;;
+  --measure) mode=measure ;;
   --list) mode=list ;;
-  *) echo "usage: $0 [--build|--list]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--build|--measure|--list]" >&2; exit 2 ;;
 esac
 
 wanted=("${build_packages[@]}")
 [ "$mode" = build ] || wanted+=("${test_packages[@]}")
+[ "$mode" = measure ] && wanted+=("${measure_packages[@]}")
 if [ "$mode" = list ]; then
   printf '%s\n' "${wanted[@]}"
   exit 0
@@ -57,7 +67,7 @@ missing=()
 for package in "${wanted[@]}"; do
   installed "$package" || missing+=("$package")
 done
-if [ "$mode" = all ]; then
+if [ "$mode" = all ] || [ "$mode" = measure ]; then
   # node and npm often come with the machine's own nodejs build, whose
   # package can conflict with Debian's npm: only what is missing comes
   # from Debian.

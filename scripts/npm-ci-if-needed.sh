@@ -7,4 +7,6 @@ installed="$dir/node_modules/.package-lock.json"
 if [ -f "$installed" ] && [ "$installed" -nt "$dir/package-lock.json" ]; then
     exit 0
 fi
-(cd "$dir" && npm ci --no-audit --no-fund)
+# npm's cache and logs stay in the folder too (ignored by git), not in the
+# user's home.
+(cd "$dir" && npm ci --no-audit --no-fund --cache "$PWD/.npm-cache")

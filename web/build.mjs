@@ -11,6 +11,7 @@
 //   node web/build.mjs PROGRAM_JS FIRST_SCREENS_JS OUTPUT_HTML   (PROGRAM_JS's .wasm beside it)
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
+import { createRequire } from 'node:module';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -55,8 +56,9 @@ const wasm = readFileSync(programPath.replace(/\.js$/, '.wasm'));
 // reader of the source, and the page is smaller and parsed sooner without
 // them. A comment that held a line end leaves one, so that no statement
 // runs on into the next. Debian's acorn (emcc's optimizer needs it too)
-// finds them.
-const { parse } = await import('/usr/share/nodejs/acorn/dist/acorn.mjs');
+// finds them; it is found the way node finds a module, through NODE_PATH
+// (make web sets it to Debian's /usr/share/nodejs).
+const { parse } = createRequire(import.meta.url)('acorn');
 function withoutComments(text) {
   const comments = [];
   parse(text, {

@@ -71,6 +71,30 @@ if [ -n "$(installed_files)" ]; then
     installed_files
     exit 1
 fi
-[ ! -e "$root$prefix/share/doc/psychotype" ] ||
-    { echo "FAIL: make uninstall left share/doc/psychotype"; exit 1; }
-echo "make install put the $(wc -l <<<"$expected") files in place under $prefix; make uninstall removed them"
+# Every folder under the empty DESTDIR was made by make install, and
+# make uninstall takes each away again.
+if [ -n "$(find "$root" -mindepth 1)" ]; then
+    echo "FAIL: make uninstall left folders it made:"
+    (cd "$root" && find . -mindepth 1 | sort)
+    exit 1
+fi
+
+# A folder that was there before, with another program's file in it, stays
+# as it was, even when the installation is repeated before the uninstall.
+mkdir -p "$root$prefix/share/man/man1"
+touch "$root$prefix/share/man/man1/other.1.gz"
+run_make install PREFIX="$prefix" DESTDIR="$root"
+run_make install PREFIX="$prefix" DESTDIR="$root"
+run_make uninstall DESTDIR="$root"
+left=$(cd "$root" && find . -mindepth 1 | sed 's|^\./||' | sort)
+if [ "$left" != "opt
+opt/psychotype
+opt/psychotype/share
+opt/psychotype/share/man
+opt/psychotype/share/man/man1
+opt/psychotype/share/man/man1/other.1.gz" ]; then
+    echo "FAIL: make uninstall around another program's folder left:"
+    echo "$left"
+    exit 1
+fi
+echo "make install put the $(wc -l <<<"$expected") files in place under $prefix; make uninstall removed them and the folders it made"

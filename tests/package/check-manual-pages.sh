@@ -9,6 +9,10 @@ version=$2
 english=$build/man/psychotype.1
 russian=$build/man/ru/psychotype.1
 . "$(dirname "$0")/common.sh"
+# Every tool here reads the pages and writes its text in UTF-8, whatever
+# locale the caller has (none, C, or one that was never generated): col
+# would otherwise turn the Cyrillic headings into escapes.
+export LC_ALL=C.UTF-8
 require_tools "groff-base man-db bsdextrautils" groff man col
 
 # Runs a renderer; any output on standard error (groff's -ww warnings,
@@ -35,10 +39,10 @@ check_page() {
     shift
     # -k runs preconv, which reads the page's coding line (UTF-8).
     render "$page" groff -k -man -Tutf8 -ww -z "$page"
-    render "$page" env LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    render "$page" env MANROFFSEQ='' MANWIDTH=80 \
         man --warnings -E UTF-8 -l -Tutf8 -Z "$page"
     local plain
-    plain=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
+    plain=$(MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
     for heading in "$@"; do
         grep -qx "$heading" <<<"$plain" || fail "$page: no section '$heading'"
     done

@@ -94,7 +94,10 @@ zcat "$unpacked/usr/share/doc/psychotype/changelog.gz" | head -n 1 | grep -q "^p
 # lintian: every tag fails, from errors down to pedantic and experimental
 # ones; the few overrides in debian/ say why each is there.
 for target in "$deb" "$dsc"; do
-    tags=$(lintian -EvIL +pedantic "$target" 2>&1 | grep -v '^running with root privileges' |
+    # lintian leaves temporary files (mldbm-elf-*) in its TMPDIR: here
+    # that is the test's own folder, which goes at the end.
+    mkdir -p "$build/lintian-tmp"
+    tags=$(TMPDIR=$build/lintian-tmp lintian -EvIL +pedantic "$target" 2>&1 | grep -v '^running with root privileges' |
         grep -E '^[EWIPXCO]: ' || true)
     if [ -n "$tags" ]; then
         echo "$tags"

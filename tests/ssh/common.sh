@@ -74,6 +74,8 @@ cleanup() {
     local server pid
     for server in "${tmux_servers[@]}"; do
         env -u TMUX timeout 10 tmux -L "$server" kill-server 2>/dev/null || true
+        # The server leaves its socket behind.
+        rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$server"
     done
     if [ -n "$sshd_pid" ]; then
         kill "$sshd_pid" 2>/dev/null || true

@@ -19,10 +19,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -122,8 +124,14 @@ class ProgramThenShell {
         const std::string command =
             shellQuoted(PSYCHOTYPE_BINARY) + "; exec env PS1='$ ' bash --norc --noprofile -i";
         tmux("new-session -d -s shell -x 80 -y 25 " + shellQuoted(command));
+        socket_ = trimmedRight(tmux("display-message -p '#{socket_path}'").output);
     }
-    ~ProgramThenShell() { tmux("kill-server"); }
+    ~ProgramThenShell() {
+        tmux("kill-server");
+        // The server leaves its socket behind; many runs would pile them up.
+        std::error_code ignored;
+        if (!socket_.empty()) std::filesystem::remove(socket_, ignored);
+    }
     ProgramThenShell(const ProgramThenShell&) = delete;
     ProgramThenShell& operator=(const ProgramThenShell&) = delete;
 
@@ -155,6 +163,7 @@ class ProgramThenShell {
     }
 
     std::string server_;
+    std::filesystem::path socket_;
 };
 
 // "y", Enter and a command typed in one burst at "Выйти y/n": the program

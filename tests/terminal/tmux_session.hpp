@@ -148,7 +148,7 @@ class TmuxSession {
     void pressKeys(std::string_view keyNames) const {
         std::string words;
         std::istringstream names{std::string(keyNames)};
-        for (std::string name; names >> name;) words += " " + shellQuoted(name);
+        for (std::string name; names >> name;) words.append(" ").append(shellQuoted(name));
         tmux("send-keys -t " + std::string(kSession) + words);
     }
 

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "content/en/command_line_texts.hpp"
 #include "content/en/dialog_texts.hpp"
 #include "content/en/edition.hpp"
-#include "content/en/usage_text.hpp"
+#include "content/en/notice_texts.hpp"
 #include "content/ru/dialog_texts.hpp"
 #include "russian_edition.hpp"
 
@@ -39,8 +40,8 @@ std::vector<Text> allEnglishTexts() {
         texts.end(),
         {en::texts::kIntroPrompt, en::texts::kHelpPrompt, en::texts::kExitPrompt,
          en::texts::kQuestionSeparator, en::texts::kQuestionPrompt, en::texts::kResultBannerLine,
-         en::texts::kResultStarsLine, en::texts::kResultLeadIn, en::texts::kTerminalTooSmall,
-         en::texts::kTerminalTooSmallNarrow, en::cli::kUnknownArgument, en::cli::kUnknownLanguage,
+         en::texts::kResultStarsLine, en::texts::kResultLeadIn, en::texts::kTooSmallNotice,
+         en::texts::kTooSmallShortNotice, en::cli::kUnknownArgument, en::cli::kUnknownLanguage,
          en::cli::kSeeHelp, en::cli::kStreamFailure, en::cli::kInternalError});
     return texts;
 }
@@ -86,7 +87,9 @@ TEST(EnglishTexts, HeaderStarsStandUnderTheStarsAbove) {
     for (const Psychotype& row : en::kEdition.psychotypes) {
         const Text header = row.headerLine;
         ASSERT_EQ(header.size(), stars.size()) << header;
-        EXPECT_NE(header.find(std::string(" ") + std::string(row.pseudonym) + " "), Text::npos);
+        std::string framed = " ";
+        framed.append(row.pseudonym).append(" ");
+        EXPECT_NE(header.find(framed), Text::npos);
         for (std::size_t column = 0; column < header.size(); ++column) {
             if (header[column] != '*') continue;
             EXPECT_EQ(stars[column], '*') << header << " at " << column + 1;

@@ -73,11 +73,11 @@ Transcript transcriptOf(const std::string& name, const Edition& edition) {
 }
 
 std::vector<Transcript> everyTranscript() {
-    std::vector<Transcript> all{transcriptOf("complete_pass.txt", russianEdition())};
+    std::vector<Transcript> all{transcriptOf("complete_pass.txt", languageNamed("ru")->edition)};
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(PSYCHOTYPE_GOLDEN) / "en")) {
         all.push_back(
-            transcriptOf("en/" + entry.path().filename().string(), editionOf(Language::English)));
+            transcriptOf("en/" + entry.path().filename().string(), languageNamed("en")->edition));
     }
     return all;
 }
@@ -91,6 +91,7 @@ class StringLines final : public console::LineStream {
         if (next_ == lines_.size()) return std::nullopt;
         return lines_[next_++];
     }
+    bool takeBreakRequest() override { return false; }
     std::string out;
 
   private:

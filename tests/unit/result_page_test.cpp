@@ -54,7 +54,7 @@ std::vector<std::string> firstHalfRows(const Psychotype& p) {
 
 std::vector<std::string> wholePageRows(const Psychotype& p, std::string_view continueAnswer) {
     auto rows = firstHalfRows(p);
-    if (!continueAnswer.empty()) rows.back() += " " + std::string(continueAnswer);
+    if (!continueAnswer.empty()) rows.back().append(" ").append(continueAnswer);
     testing::appendLines(rows, p.portrait.secondHalf);
     rows.push_back(utf8(p.portrait.finalPrompt) + "?");
     return rows;

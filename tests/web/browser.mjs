@@ -5,7 +5,7 @@
 // page opened from disk, keys typed one by one as a person types them.
 // Both give the tests one Page with the same methods.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, existsSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, existsSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -70,9 +70,25 @@ async function endProcess(child, profile) {
   console.error(`could not remove the browser profile ${profile}`);
 }
 
-function startProcess(path, args) {
+// A home of the browser's own inside its profile: what a browser writes
+// into the user's home whatever its profile is (caches, crash reports, an
+// empty Downloads folder) goes with the profile.
+function homeInside(profile) {
+  const home = join(profile, 'home');
+  mkdirSync(home);
+  return {
+    ...process.env,
+    HOME: home,
+    XDG_CONFIG_HOME: join(home, '.config'),
+    XDG_CACHE_HOME: join(home, '.cache'),
+    XDG_DATA_HOME: join(home, '.local', 'share'),
+    XDG_STATE_HOME: join(home, '.local', 'state'),
+  };
+}
+
+function startProcess(path, args, profile) {
   // A process group of its own, so that closing ends its helpers too.
-  const child = spawn(path, args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+  const child = spawn(path, args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true, env: homeInside(profile) });
   child.stderrText = '';
   child.stderr.on('data', (d) => (child.stderrText += d));
   return child;
@@ -187,7 +203,7 @@ class ChromiumBrowser {
     ];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     args.push('about:blank');
-    const child = startProcess(ENGINES.chromium, args);
+    const child = startProcess(ENGINES.chromium, args, profile);
     const browser = new ChromiumBrowser(child, profile);
     try {
       const file = join(profile, 'DevToolsActivePort');
@@ -405,7 +421,7 @@ class FirefoxBrowser {
         .join(''),
     );
     const args = ['--headless', '--remote-debugging-port=0', '--no-remote', '-profile', profile, '--window-size=1280,900', 'about:blank'];
-    const child = startProcess(ENGINES.firefox, args);
+    const child = startProcess(ENGINES.firefox, args, profile);
     const browser = new FirefoxBrowser(child, profile);
     try {
       const file = join(profile, 'WebDriverBiDiServer.json');

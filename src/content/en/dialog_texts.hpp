@@ -43,9 +43,4 @@ inline constexpr Text kResultLeadIn = "In other words:"_cp866;
 inline constexpr Text kContinueWithEnter = "Continue 'Enter'"_cp866;
 inline constexpr Text kContinueYesNo = "Continue y/n"_cp866;
 
-// Shown alone on a terminal smaller than the screen: the first from 30
-// columns on, the second on narrower ones.
-inline constexpr Text kTerminalTooSmall = "Terminal too small: need 80x24"_cp866;
-inline constexpr Text kTerminalTooSmallNarrow = "Too small: need 80x24"_cp866;
-
 }  // namespace psychotype::en::texts

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "console/break_request.hpp"
 #include "console/screen_console.hpp"
 #include "content/editions.hpp"
 #include "dialog/dialog.hpp"
@@ -30,6 +29,7 @@ class NoKeys final : public console::Keyboard {
   public:
     std::optional<console::Key> waitForKey() override { console::endProgram(); }
     void discardTypeAhead() override {}
+    bool takeBreakRequest() override { return false; }
 };
 
 std::string jsonString(const std::string& text) {
@@ -70,13 +70,13 @@ std::optional<std::string> firstScreenOf(const Edition& edition) {
 
 int main() {
     std::string out = "{";
-    for (Language language : {Language::Russian, Language::English}) {
-        const std::optional<std::string> screen = firstScreenOf(editionOf(language));
+    for (const Language& language : languages()) {
+        const std::optional<std::string> screen = firstScreenOf(language.edition);
         if (!screen) {
             std::fprintf(stderr, "the first screen holds colours the page does not draw\n");
             return 1;
         }
-        out += (out.size() > 1 ? "," : "") + jsonString(std::string(shortNameOf(language))) + ":" +
+        out += (out.size() > 1 ? "," : "") + jsonString(std::string(language.shortName)) + ":" +
                *screen;
     }
     std::puts((out + "}").c_str());

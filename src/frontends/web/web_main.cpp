@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "content/editions.hpp"
 #include "dialog/result_link.hpp"
@@ -39,10 +38,12 @@ std::string utf8Lines(const std::vector<psychotype::Text>& lines) {
     return out;
 }
 
-// The edition a short name stands for; Russian for none or an unknown one.
+// The edition a short name stands for; the default one for none or an
+// unknown one.
 const psychotype::Edition& editionNamed(const char* language) {
-    const auto named = psychotype::languageNamed(language == nullptr ? "" : language);
-    return named ? psychotype::editionOf(*named) : psychotype::russianEdition();
+    const psychotype::Language* named =
+        psychotype::languageNamed(language == nullptr ? "" : language);
+    return (named != nullptr ? *named : psychotype::defaultLanguage()).edition;
 }
 
 // The type code a text from the page's address names, if any.
@@ -81,7 +82,6 @@ EMSCRIPTEN_KEEPALIVE int psychotype_linked_type_code(const char* text) {
 
 // The test on the terminal widget. Returns 0 once the program has ended.
 EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language, const char* typeCode) {
-    psychotype::console::resetBreakRequest();
     const psychotype::Edition& edition = editionNamed(language);
     DialogState state;
     ResultOffer offer(edition, state);
@@ -93,7 +93,6 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language, const char*
 // The test as a stream of lines for the reading view: every answer is
 // written after its prompt, so the lines read like the whole session.
 EMSCRIPTEN_KEEPALIVE int psychotype_run_lines(const char* language, const char* typeCode) {
-    psychotype::console::resetBreakRequest();
     const psychotype::Edition& edition = editionNamed(language);
     DialogState state;
     ResultOffer offer(edition, state);

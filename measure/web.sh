@@ -7,7 +7,7 @@
 # complete pass are the same in the browser as on a real terminal (the
 # program in a tmux pane, its writes to the terminal taken by strace).
 #
-#   scripts/measure-web.sh [ENGINE...]   (chromium, firefox; both by default)
+#   measure/web.sh [ENGINE...]   (chromium, firefox; both by default)
 #   (needs what `make web`, `make` and the browser tests need, and tmux and strace)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,13 +22,14 @@ bytes=$(stat -c %s "$page")
 gzipped=$(gzip -9 -c "$page" | wc -c)
 echo "psychotype.html: $bytes bytes ($((bytes / 1024)) KiB), gzip -9: $gzipped bytes ($((gzipped / 1024)) KiB)"
 
-node scripts/measure-web.mjs "$page" "$out/browser.bin" "$@"
+node measure/web.mjs "$page" "$out/browser.bin" "$@"
 
 # The same keys on a real terminal: typed once the intro is shown, all at
 # once (the keys typed ahead are read in order, as in the browser).
-server="psychotype-measure-$$"
-tmux_() { tmux -L "$server" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true' EXIT
+# The tmux server's socket in a folder of its own, which goes with it.
+socket_dir=$(mktemp -d)
+tmux_() { tmux -S "$socket_dir/tmux" -f /dev/null "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$socket_dir"' EXIT
 rm -f "$out/strace.log"
 tmux_ new-session -d -s measure -x 80 -y 25 \
     "strace -o $out/strace.log -e trace=write -e signal=none -xx -s 1000000 ./build/psychotype; sleep 30"

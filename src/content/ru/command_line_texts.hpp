@@ -1,14 +1,11 @@
 #pragma once
-// The text of --help and --version and the messages of the command line,
-// each line as printed; they go out in the locale's encoding like every
-// other text. The Russian ones are here, the English help and the first
-// messages come from the English edition's folder.
+// The text of --help and the messages of the command line, each line as
+// printed; they go out in the locale's encoding like every other text.
 
-#include "content/editions.hpp"
-#include "content/en/usage_text.hpp"
+#include "content/edition.hpp"
 #include "text/text.hpp"
 
-namespace psychotype::cli {
+namespace psychotype::ru::cli {
 
 inline constexpr Text kUsageLines[] = {
     "Использование: psychotype [--plain] [--lang ru|en] [--]"_cp866,
@@ -52,14 +49,6 @@ inline constexpr Text kUsageLines[] = {
     "  2  неизвестный или лишний параметр командной строки или неизвестный язык"_cp866,
 };
 
-// After "psychotype <version>", as GNU programs print them.
-inline constexpr Text kVersionLines[] = {
-    "Copyright (C) 2026 the psychotype developers"_cp866,
-    "License MIT: <https://opensource.org/licenses/MIT>"_cp866,
-    "This is free software: you are free to change and redistribute it."_cp866,
-    "There is NO WARRANTY, to the extent permitted by law."_cp866,
-};
-
 inline constexpr Text kUnknownOption = "неизвестный параметр"_cp866;
 inline constexpr Text kUnexpectedOperand = "лишний параметр"_cp866;
 inline constexpr Text kUnknownLanguage = "неизвестный язык"_cp866;
@@ -80,29 +69,7 @@ inline constexpr Text kStreamUnsuitable = "поток для этого не г�
 inline constexpr Text kDeviceGone = "устройство недоступно"_cp866;
 inline constexpr Text kSystemError = "системная ошибка"_cp866;
 
-// Every text of the command line in one language.
-struct CommandLineTexts {
-    Lines usage;
-    Text unknownOption;
-    Text unexpectedOperand;
-    Text unknownLanguage;
-    Text seeHelp;
-    Text internalError;
-    Text readFailure;
-    Text writeFailure;
-    Text waitFailure;
-    Text noSpace;
-    Text deviceError;
-    Text quotaExceeded;
-    Text fileTooLarge;
-    Text streamClosed;
-    Text noPermission;
-    Text streamUnsuitable;
-    Text deviceGone;
-    Text systemError;
-};
-
-inline constexpr CommandLineTexts kRussianTexts{
+inline constexpr CommandLineTexts kCommandLineTexts{
     .usage = kUsageLines,
     .unknownOption = kUnknownOption,
     .unexpectedOperand = kUnexpectedOperand,
@@ -123,30 +90,4 @@ inline constexpr CommandLineTexts kRussianTexts{
     .systemError = kSystemError,
 };
 
-inline constexpr CommandLineTexts kEnglishTexts{
-    .usage = en::cli::kUsageLines,
-    .unknownOption = en::cli::kUnknownArgument,
-    .unexpectedOperand = "unexpected argument"_cp866,
-    .unknownLanguage = en::cli::kUnknownLanguage,
-    .seeHelp = en::cli::kSeeHelp,
-    .internalError = en::cli::kInternalError,
-    .readFailure = "read error"_cp866,
-    .writeFailure = "write error"_cp866,
-    .waitFailure = "error waiting for input or output"_cp866,
-    .noSpace = "no space left on device"_cp866,
-    .deviceError = "device error"_cp866,
-    .quotaExceeded = "disk quota exceeded"_cp866,
-    .fileTooLarge = "file too large"_cp866,
-    .streamClosed = "stream closed"_cp866,
-    .noPermission = "permission denied"_cp866,
-    .streamUnsuitable = "stream unsuitable for this"_cp866,
-    .deviceGone = "device not available"_cp866,
-    .systemError = "system error"_cp866,
-};
-
-// The command line's texts in a language.
-constexpr const CommandLineTexts& commandLineTexts(Language language) {
-    return language == Language::English ? kEnglishTexts : kRussianTexts;
-}
-
-}  // namespace psychotype::cli
+}  // namespace psychotype::ru::cli

@@ -14,7 +14,7 @@
 # The account's login shell here is a bash script that runs the program and
 # then reports its CPU time (bash's `times`); its own time is left out of
 # both figures.
-# Usage: scripts/measure-ssh.sh [program]   (default: build/psychotype, `make`)
+# Usage: measure/ssh.sh [program]   (default: build/psychotype, `make`)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/psychotype}")

@@ -2,6 +2,7 @@
 // The text of --help and the messages of the command line in English, each
 // line as printed; they go out in the locale's encoding like every other text.
 
+#include "content/edition.hpp"
 #include "text/text.hpp"
 
 namespace psychotype::en::cli {
@@ -53,5 +54,26 @@ inline constexpr Text kUnknownLanguage = "unknown language"_cp866;
 inline constexpr Text kSeeHelp = "see psychotype --help"_cp866;
 inline constexpr Text kStreamFailure = "input/output error"_cp866;
 inline constexpr Text kInternalError = "internal error"_cp866;
+
+inline constexpr CommandLineTexts kCommandLineTexts{
+    .usage = kUsageLines,
+    .unknownOption = kUnknownArgument,
+    .unexpectedOperand = "unexpected argument"_cp866,
+    .unknownLanguage = kUnknownLanguage,
+    .seeHelp = kSeeHelp,
+    .internalError = kInternalError,
+    .readFailure = "read error"_cp866,
+    .writeFailure = "write error"_cp866,
+    .waitFailure = "error waiting for input or output"_cp866,
+    .noSpace = "no space left on device"_cp866,
+    .deviceError = "device error"_cp866,
+    .quotaExceeded = "disk quota exceeded"_cp866,
+    .fileTooLarge = "file too large"_cp866,
+    .streamClosed = "stream closed"_cp866,
+    .noPermission = "permission denied"_cp866,
+    .streamUnsuitable = "stream unsuitable for this"_cp866,
+    .deviceGone = "device not available"_cp866,
+    .systemError = "system error"_cp866,
+};
 
 }  // namespace psychotype::en::cli

@@ -1,31 +1,48 @@
 #!/usr/bin/env bash
-# Checks the layer rule in the sources: each folder includes only itself and
-# the folders below it.
-#   - the core (text, content, console, dialog) includes nothing beyond the
+# Checks the layer rule in the sources, as src/layers.txt writes it (the
+# build reads the same file): each folder includes only itself, the folders
+# that file names for it, and what those build on in turn.
+#   - the core (every folder outside frontends/) includes nothing beyond the
 #     C++ standard library and its own headers;
-#   - a quoted include names a folder the including folder may use (the
-#     table below), never one above or beside it;
+#   - a quoted include names a folder the including folder may use, never
+#     one above or beside it;
 #   - no source, test or tool includes by a relative path ("../").
-# Usage: scripts/check-layers.sh [REPOSITORY]; prints every offending line.
+# Usage: tests/layers/check-layers.sh [REPOSITORY]; prints every offending line.
 set -euo pipefail
-root=${1:-"$(dirname "$0")/.."}
+root=${1:-"$(dirname "$0")/../.."}
 src=$root/src
 
-# The folders each folder may include from, itself included.
-declare -A may_use=(
-    [text]="text"
-    [content]="content text"
-    [console]="console text"
-    [dialog]="dialog content console text"
-)
-core="dialog content console text"
-may_use[frontends/posix]="frontends/posix $core"
-may_use[frontends/locale]="frontends/locale $core"
-may_use[frontends/web]="frontends/web $core"
-may_use[frontends/terminal]="frontends/terminal frontends/posix $core"
-may_use[frontends/plain]="frontends/plain frontends/posix $core"
-may_use[frontends/cli]="frontends/cli frontends/terminal frontends/plain frontends/locale \
-frontends/posix $core"
+# What each folder builds on directly, from src/layers.txt.
+declare -A builds_on=()
+while IFS= read -r line; do
+    [[ $line =~ ^[[:space:]]*(#|$) ]] && continue
+    folder=${line%%:*}
+    folder=${folder//[[:space:]]/}
+    builds_on[$folder]=${line#*:}
+done <"$src/layers.txt"
+
+# The folders each folder may include from: itself and, transitively, what
+# it builds on.
+declare -A may_use=()
+reachable() {
+    local folder=$1 seen=" $1 " queue=($1) next used
+    while [ ${#queue[@]} -gt 0 ]; do
+        next=${queue[0]}
+        queue=("${queue[@]:1}")
+        for used in ${builds_on[$next]:-}; do
+            [ -n "${builds_on[$used]+named}" ] || { echo "src/layers.txt: $next builds on $used, which it does not name" >&2; exit 1; }
+            [[ $seen == *" $used "* ]] && continue
+            seen+="$used "
+            queue+=("$used")
+        done
+    done
+    echo "$seen"
+}
+core=""
+for folder in "${!builds_on[@]}"; do
+    may_use[$folder]=$(reachable "$folder")
+    [[ $folder == frontends/* ]] || core+=" $folder"
+done
 
 failed=0
 complain() {
@@ -76,7 +93,7 @@ done < <(find "$src" -name '*.cpp' -o -name '*.hpp' | sort)
 while IFS= read -r line; do
     complain "$line: an include by a relative path"
 done < <(grep -rnE '^\s*#\s*include\s*"(\.\./|[^"]*/\.\./)' \
-    --include='*.cpp' --include='*.hpp' "$src" "$root/tests" "$root/fuzz" "$root/scripts" || true)
+    --include='*.cpp' --include='*.hpp' "$src" "$root/tests" "$root/fuzz" "$root/measure" || true)
 
 if [ "$failed" -eq 1 ]; then exit 1; fi
 echo "every folder includes only itself and the folders below it"

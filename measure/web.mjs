@@ -14,7 +14,7 @@
 // - the bytes the renderer sends to the widget for a complete pass, written
 //   to a file so that they can be compared with a real terminal's.
 //
-//   node scripts/measure-web.mjs PAGE_HTML BROWSER_BYTES_OUT [ENGINE...]
+//   node measure/web.mjs PAGE_HTML BROWSER_BYTES_OUT [ENGINE...]
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
