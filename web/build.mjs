@@ -101,8 +101,13 @@ const firstScript = [
   ownScript('shell.js'),
 ].join('\n');
 
-// The widget's UMD wrapper puts Terminal on the global object.
-const lastScript = withoutSourceMap(
+// The program's script: the widget, the program's glue and the code that
+// starts compiling the wasm, in one function the page calls once it has
+// shown its first screen. It stands in the page as the text of a data
+// block, which the browser only has to read, not to parse as a script,
+// before it shows that screen; the last script runs it then (the widget's
+// UMD wrapper puts Terminal on the global object).
+const programScript = withoutSourceMap(
   [
     'function psychotypeProgram() {',
     ownScript('start-wasm.js'),
@@ -110,21 +115,26 @@ const lastScript = withoutSourceMap(
     checkInlinable(programPath, read(programPath), 'script'),
     'return { Terminal: self.Terminal, createModule: createPsychotypeModule, wasm: psychotypeWasm };',
     '}',
-    ownScript('take-over.js'),
   ].join('\n;\n'),
 );
+// A data block's text reaches the page as it stands, but for what the
+// HTML parser changes: NUL and CR.
+if (/[\0\r]/.test(programScript)) throw new Error("the program's script holds a NUL or a CR");
+const lastScript = ownScript('take-over.js');
 
-// The scripts between their tags exactly as hashed: the template puts a
-// line end on either side of each.
+// The inline scripts between their tags exactly as hashed: the template
+// puts a line end on either side of each. The program's script runs as the
+// text of its block.
 const inline = (script) => `\n${script}\n`;
-const hashOf = (script) => `'sha256-${createHash('sha256').update(inline(script), 'utf8').digest('base64')}'`;
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const hashOf = (script) => sha256(inline(script));
 
 // The widget sets styles from its script (style elements and attributes),
 // so styles must be allowed inline; scripts only by hash. No source of any
 // other kind is allowed: no network, frames, images, fonts or forms.
 const csp = [
   "default-src 'none'",
-  `script-src ${hashOf(firstScript)} ${hashOf(lastScript)} 'wasm-unsafe-eval'`,
+  `script-src ${hashOf(firstScript)} ${sha256(programScript)} ${hashOf(lastScript)} 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
   "base-uri 'none'",
   "form-action 'none'",
@@ -140,6 +150,7 @@ const html = template
   .replace('@CSP@', csp)
   .replace('@STYLE@', () => style)
   .replace('@WASM@', () => wasmText)
+  .replace('@PROGRAM@', () => programScript)
   .replace('\n@FIRST_SCRIPT@\n', () => inline(firstScript))
   .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript));
 

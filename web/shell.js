@@ -800,20 +800,21 @@ const psychotypeShell = (function () {
     Object.assign(rows.style, { fontFamily: FONT_FAMILY, fontSize: `${page.fontSize}px` });
     firstScreen.appendChild(rows);
     terminalElement.appendChild(firstScreen);
-    // Each character's own width as the widget measures it, 32 in a row;
-    // the spacing that makes it fill its cell.
+    // Each character's own width as the widget measures it, 32 in a row,
+    // all in one layout; the spacing that makes it fill its cell.
     const widths = new Map();
-    const measure = document.createElement('span');
-    measure.className = 'measure';
-    measure.style.letterSpacing = '0';
-    rows.appendChild(measure);
-    const spacingOf = (ch) => {
-      if (!widths.has(ch)) {
-        measure.textContent = ch.repeat(32);
-        widths.set(ch, measure.offsetWidth / 32);
-      }
-      return cells.cellWidth - widths.get(ch);
-    };
+    const characters = new Set(['W', ' ', ...shown.rows.flatMap((row) => Array.from(row))]);
+    const spans = Array.from(characters, (ch) => {
+      const span = document.createElement('span');
+      span.className = 'measure';
+      span.style.letterSpacing = '0';
+      span.textContent = ch.repeat(32);
+      rows.appendChild(span);
+      return [ch, span];
+    });
+    for (const [ch, span] of spans) widths.set(ch, span.offsetWidth / 32);
+    for (const [, span] of spans) span.remove();
+    const spacingOf = (ch) => cells.cellWidth - widths.get(ch);
     const defaultSpacing = spacingOf('W');
     rows.style.letterSpacing = `${defaultSpacing}px`;
     shown.rows.forEach((text, y) => {
@@ -837,7 +838,6 @@ const psychotypeShell = (function () {
       });
       rows.appendChild(row);
     });
-    measure.remove();
   }
 
   function removeFirstScreen() {
