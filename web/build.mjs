@@ -36,20 +36,28 @@ function checkInlinable(name, text, element) {
   return text;
 }
 
-// The wasm as the text of a data block that gzip compresses almost as well
-// as the bytes themselves (base64 would cost a fifth more): an ASCII byte
-// stands for itself, control codes included, except those the HTML parser
-// would change or take as markup (NUL, CR, '<'); these and every byte from
-// 0x80 on, b, stand for the character U+0100 + b. The page turns it back
-// into bytes (start-wasm.js).
-function wasmAsText(bytes) {
-  let text = '';
+// The page is written in windows-1252, in which every byte stands for a
+// character: the wasm is its bytes as they are in a data block, which gzip
+// compresses as well as the bytes themselves (base64 would cost a fifth
+// more). Only the bytes the HTML parser would change or take as markup
+// (NUL, CR, '<') and the escape byte 0x01 itself take two: 0x01, then the
+// byte plus 0x40. The page turns the text back into bytes (start-wasm.js).
+const ESCAPED = new Set([0x00, 0x01, 0x0d, 0x3c]);
+function wasmAsBytes(bytes) {
+  const out = [];
   for (const b of bytes) {
-    const plain = b > 0x00 && b < 0x80 && b !== 0x0d && b !== 0x3c;
-    text += String.fromCharCode(plain ? b : 0x100 + b);
+    if (ESCAPED.has(b)) out.push(0x01, b + 0x40);
+    else out.push(b);
   }
-  return text;
+  return Buffer.from(out);
 }
+
+// Everything else in the page is ASCII: a script's other characters as
+// \u escapes, the markup's as character references.
+const hex4 = (code) => code.toString(16).padStart(4, '0');
+const asciiScript = (text) => text.replace(/[^\0-\x7f]/g, (ch) => `\\u${hex4(ch.charCodeAt(0))}`);
+const asciiMarkup = (text) => text.replace(/[^\0-\x7f]/gu, (ch) => `&#${ch.codePointAt(0)};`);
+
 const wasm = readFileSync(programPath.replace(/\.js$/, '.wasm'));
 
 // The page's own scripts go without their comments: those are for the
@@ -74,7 +82,31 @@ function withoutComments(text) {
   }
   return stripped + text.slice(at);
 }
-const ownScript = (name) => checkInlinable(name, withoutComments(read(join(here, name))), 'script');
+
+// Nor their indentation and empty lines, but inside a template literal,
+// where they are part of the text.
+function withoutIndentation(text) {
+  const templates = [];
+  parse(text, {
+    ecmaVersion: 'latest',
+    sourceType: 'script',
+    onToken: (token) => {
+      if (token.type.label === 'template') templates.push({ start: token.start, end: token.end });
+    },
+  });
+  const inTemplate = (at) => templates.some(({ start, end }) => at >= start && at <= end);
+  let out = '';
+  let at = 0;
+  for (const line of text.split('\n')) {
+    const kept = inTemplate(at) ? line : line.trimStart();
+    if (kept !== '' || inTemplate(at)) out += kept + '\n';
+    at += line.length + 1;
+  }
+  return out;
+}
+
+const ownScript = (name) =>
+  checkInlinable(name, asciiScript(withoutIndentation(withoutComments(read(join(here, name))))), 'script');
 
 // The styles go without their comments too (neither sheet has "/*" in a
 // string).
@@ -87,7 +119,7 @@ const style = [
 
 // The data block comes before the script, so that the wasm's compiling
 // starts before the widget's code is even run.
-const wasmText = checkInlinable('the wasm text', wasmAsText(wasm), 'script');
+const wasmBytes = wasmAsBytes(wasm);
 
 // Each edition's first screen, its rows without their trailing blanks.
 const firstScreens = JSON.parse(execFileSync('node', [firstScreensPath], { encoding: 'utf8' }));
@@ -97,7 +129,7 @@ for (const screen of Object.values(firstScreens)) screen.rows = screen.rows.map(
 const withoutSourceMap = (text) => text.replace(/^\/\/# sourceMappingURL=.*$/gm, '');
 
 const firstScript = [
-  `const psychotypeFirstScreens = ${checkInlinable('the first screens', JSON.stringify(firstScreens), 'script')};`,
+  `const psychotypeFirstScreens = ${checkInlinable('the first screens', asciiScript(JSON.stringify(firstScreens)), 'script')};`,
   ownScript('shell.js'),
 ].join('\n');
 
@@ -111,8 +143,8 @@ const programScript = withoutSourceMap(
   [
     'function psychotypeProgram() {',
     ownScript('start-wasm.js'),
-    checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
-    checkInlinable(programPath, read(programPath), 'script'),
+    checkInlinable('xterm.js', asciiScript(read(join(xterm, 'lib', 'xterm.js'))), 'script'),
+    checkInlinable(programPath, asciiScript(read(programPath)), 'script'),
     'return { Terminal: self.Terminal, createModule: createPsychotypeModule, wasm: psychotypeWasm };',
     '}',
   ].join('\n;\n'),
@@ -146,14 +178,19 @@ for (const mark of ['@FIRST_SCRIPT@', '@LAST_SCRIPT@']) {
     throw new Error(`page.html must hold ${mark} once, on a line of its own inside <script>`);
   }
 }
-const html = template
+const [beforeWasm, afterWasm] = asciiMarkup(template)
   .replace('@CSP@', csp)
   .replace('@STYLE@', () => style)
-  .replace('@WASM@', () => wasmText)
   .replace('@PROGRAM@', () => programScript)
   .replace('\n@FIRST_SCRIPT@\n', () => inline(firstScript))
-  .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript));
+  .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript))
+  .split('@WASM@');
+const ascii = (text) => {
+  if (/[^\0-\x7f]/.test(text)) throw new Error('the page holds a character that is not ASCII');
+  return Buffer.from(text, 'latin1');
+};
+const html = Buffer.concat([ascii(beforeWasm), wasmBytes, ascii(afterWasm)]);
 
 mkdirSync(dirname(outputPath), { recursive: true });
 writeFileSync(outputPath, html);
-console.log(`${outputPath}: ${Buffer.byteLength(html)} bytes`);
+console.log(`${outputPath}: ${html.length} bytes`);
