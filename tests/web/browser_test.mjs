@@ -494,6 +494,14 @@ const cases = {
             if (JSON.stringify(drawn[1]) !== JSON.stringify(expected.rows)) {
               throw new Error(`the page draws ${JSON.stringify(drawn[1])}\nexpected ${JSON.stringify(expected.rows)}`);
             }
+            // A focused field's caret blinks on its own clock: it is hidden
+            // for the two pictures.
+            await page.evaluate(`(() => {
+              const style = document.createElement('style');
+              style.textContent = 'input { caret-color: transparent !important; }';
+              document.head.appendChild(style);
+              return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
+            })()`);
             const before = await page.screenshotPng();
             await page.evaluate('psychotypeReleaseProgram(), true');
             await page.waitFor("psychotypePage.firstScreenAt > 0 && !document.querySelector('.first-screen')", (done) => done, 5000, 'the widget taking over');
