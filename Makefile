@@ -43,10 +43,14 @@ deps:
 	scripts/install-test-deps.sh
 	scripts/npm-ci-if-needed.sh web
 
+# ctest names a skipped test but not why: the awk prints each one's reason
+# from its log (a user without sudo sees why the SSH tests did not run).
 check: lint
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPSYCHOTYPE_SANITIZE=ON -DPSYCHOTYPE_TESTS=ON -DPSYCHOTYPE_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@awk '/^[0-9]+\/[0-9]+ Test: / { test = $$3 } /^(SKIP|skipped): / { print "skipped " test ": " $$0 }' \
+	    $(TEST_BUILD)/Testing/Temporary/LastTest.log
 	$(MAKE) release-check
 	$(MAKE) fuzz-smoke
 

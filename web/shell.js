@@ -18,6 +18,7 @@ const psychotypeShell = (function () {
   // are the program's; these are the controls around it.
   const WORDS = {
     ru: {
+      name: 'Русский', // the language's button, in its own words
       title: 'Психотип',
       smallText: 'На этом экране текст теста мелкий.',
       largeText: 'Крупный текст',
@@ -43,10 +44,11 @@ const psychotypeShell = (function () {
       otherLanguage: 'Тест начнётся сначала на другом языке. Переключить?',
     },
     en: {
+      name: 'English',
       title: 'Psychotype',
-      smallText: "On this screen the test's text is small.",
+      smallText: 'The text is small on this screen.',
       largeText: 'Large text',
-      readerRegion: "The test's text",
+      readerRegion: 'Text of the test',
       answer: 'Answer:',
       enter: 'Enter',
       restart: 'Take the test again',
@@ -54,21 +56,36 @@ const psychotypeShell = (function () {
       resultLink: 'Link to this result',
       linkCopied: 'The link to this result has been copied to the clipboard.',
       linkNotCopied: 'The browser did not let the link be copied; here it is: ',
-      readerSwitch: 'Version for screen readers',
+      readerSwitch: 'Screen reader version',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
-      terminalField: "Answer to the test's question",
+      terminalField: 'Your answer to the test question',
       noWasm:
-        'This browser cannot run WebAssembly, and the test does not work without it. Open the page in a modern browser.',
+        'This browser cannot run WebAssembly, and the test cannot work without it. Open the page in a modern browser.',
       ended: 'The test has ended.',
       copied: 'The result has been copied to the clipboard.',
-      notCopied: 'The result could not be copied: the browser gave no access to the clipboard.',
+      notCopied: 'The result could not be copied: the browser did not allow access to the clipboard.',
       internalError: 'Internal error in the program: ',
-      notLoaded: 'The program did not load: ',
-      otherView: 'The test will start again in the other view. Switch?',
-      otherLanguage: 'The test will start again in the other language. Switch?',
+      notLoaded: 'The program failed to load: ',
+      otherView: 'This will restart the test in the other view. Switch?',
+      otherLanguage: 'This will restart the test in the other language. Switch?',
     },
   };
   const LANGUAGES = Object.keys(WORDS);
+
+  // A button for every language of the page's words: the markup holds those
+  // of the first two, so that they stand before the script runs; any other
+  // is added after them.
+  for (const code of LANGUAGES) {
+    const group = byId('languages');
+    if (group.querySelector('button[data-language="' + code + '"]')) continue;
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'language-' + code;
+    button.lang = code;
+    button.dataset.language = code;
+    button.textContent = WORDS[code].name;
+    group.appendChild(button);
+  }
 
   // The address's fragment holds what a link names, and never reaches a
   // server: the edition, then, after slashes, a result by its type code and

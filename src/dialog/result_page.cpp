@@ -1,6 +1,7 @@
 #include "dialog/result_page.hpp"
 
 #include "dialog/navigation.hpp"
+#include "dialog/result_text.hpp"
 
 namespace psychotype::dialog {
 
@@ -8,17 +9,10 @@ namespace {
 
 void printFirstHalf(Dialog& dialog) {
     console::Console& console = dialog.console;
-    const ResultTexts& frame = dialog.edition.results;
     const Psychotype& shown = *dialog.state.shownPsychotype;
 
     console.clearScreen();
-    console.printLine(frame.bannerLine);
-    console.printLine(frame.starsLine);
-    console.printLine(shown.headerLine);
-    console.printLine(frame.starsLine);
-    console.printLine(frame.leadIn);
-    console.printLine(shown.formulaLine);
-    for (Text line : shown.portrait.firstHalf) console.printLine(line);
+    for (Text line : firstHalfLines(dialog.edition, shown)) console.printLine(line);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #   2. types `make run` in a terminal (a tmux pane) and takes the test from
 #      the first screen to the end, each screen checked, `stty -a` the same
 #      before and after;
-#   3. runs `make test`;
+#   3. runs `make test` (its `make deps` first, on its own);
 #   4. runs `make && sudo make install && make` (no file of root's in
 #      build/), then `sudo make uninstall`, which must leave /usr/local as it
 #      was;
@@ -197,7 +197,16 @@ tmux_ kill-server || true
 in_root rm -rf "$pane_dir"
 in_root apt-get purge -y tmux >>"$log" 2>&1
 
-step "make test"
+# make test is make deps (the packages, npm ci) and then make check. Its
+# make deps runs first on its own, so that what installing the packages
+# makes (a maintainer script makes root's ~/.ssh, for one) is told apart
+# from what the tests leave; make test then finds nothing more to install.
+step "make deps, then make test"
+if in_tree "make deps" >"$log_dir/make-deps.log" 2>&1; then
+    pass "make deps"
+else
+    fail "make deps (see $log_dir/make-deps.log)"
+fi
 before_test=$(outside_tree)
 if in_tree "make test" >"$log_dir/make-test.log" 2>&1; then
     pass "make test"

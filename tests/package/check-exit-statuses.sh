@@ -30,7 +30,8 @@ help_statuses() {
     sed -n 's/^ \{1,\}\([0-9]\{1,\}\) \{2,\}\(.*\)$/\1 \2/p' "$work/help"
 }
 
-"$binary" --help >"$work/help"
+# The Russian help, whatever language the caller's locale names.
+"$binary" --lang ru --help >"$work/help"
 page_statuses "$english" 'EXIT STATUS' >"$work/en"
 page_statuses "$russian" '"КОДЫ ЗАВЕРШЕНИЯ"' >"$work/ru"
 help_statuses >"$work/help-statuses"

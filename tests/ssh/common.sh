@@ -16,6 +16,11 @@ set -euo pipefail
 ssh_tests_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 recipe_dir=$(cd "$ssh_tests_dir/../../contrib/ssh" && pwd)
 
+# The program run directly and the tools that read its screens speak UTF-8
+# and show the Russian edition, whatever locale the caller has.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 # 77: ctest counts the test as skipped.
 skip() {
     echo "SKIP: $*"
@@ -45,6 +50,10 @@ done
 work=$(mktemp -d /tmp/psychotype-ssh-XXXXXX)
 # The account reads its authorized_keys and runs the program from here.
 chmod 755 "$work"
+# The clients' home is here too: ssh makes ~/.ssh in the home it runs in,
+# and the test leaves nothing in root's.
+mkdir "$work/client-home"
+export HOME=$work/client-home
 account=
 sshd_pid=
 tmux_servers=()
@@ -73,9 +82,7 @@ no_account_process() {
 cleanup() {
     local server pid
     for server in "${tmux_servers[@]}"; do
-        env -u TMUX timeout 10 tmux -L "$server" kill-server 2>/dev/null || true
-        # The server leaves its socket behind.
-        rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$server"
+        env -u TMUX timeout 10 tmux -S "$server" kill-server 2>/dev/null || true
     done
     if [ -n "$sshd_pid" ]; then
         kill "$sshd_pid" 2>/dev/null || true
@@ -252,8 +259,7 @@ ssh_to_target() {
 # and the pane keeps the screen as it was.
 start_pane() {
     local name=$1 command=$2
-    local server=psychotype-ssh-$$-$name
-    tmux_servers+=("$server")
+    tmux_servers+=("$work/tmux-$name")
     tmux_in "$name" new-session -d -s main -x 80 -y 25 \
         "$command; echo \$? > $work/$name.status.part; mv $work/$name.status.part $work/$name.status; exec sleep 300"
 }
@@ -261,7 +267,8 @@ start_pane() {
 tmux_in() {
     local name=$1
     shift
-    env -u TMUX LC_ALL=C.UTF-8 timeout 10 tmux -u -L "psychotype-ssh-$$-$name" -f /dev/null "$@"
+    # The server's socket in the work folder, which goes at the end.
+    env -u TMUX LC_ALL=C.UTF-8 timeout 10 tmux -u -S "$work/tmux-$name" -f /dev/null "$@"
 }
 
 # The pane's 25 rows (trailing blanks cut) and its cursor.

@@ -120,17 +120,17 @@ TEST(KeysWhileTheNoticeIsShown, BreakKeyEndsAtOnce) {
 // on the same terminal, as after typing its name at a prompt.
 class ProgramThenShell {
   public:
-    ProgramThenShell() : server_("psychotype-then-shell-" + std::to_string(::getpid())) {
-        const std::string command =
-            shellQuoted(PSYCHOTYPE_BINARY) + "; exec env PS1='$ ' bash --norc --noprofile -i";
+    ProgramThenShell() : directory_(psychotype::terminal_testing::makeTestDirectory()) {
+        // HISTFILE empty: the interactive shell saves no history in the home.
+        const std::string command = shellQuoted(PSYCHOTYPE_BINARY) +
+                                    "; exec env HISTFILE= PS1='$ ' bash --norc --noprofile -i";
         tmux("new-session -d -s shell -x 80 -y 25 " + shellQuoted(command));
-        socket_ = trimmedRight(tmux("display-message -p '#{socket_path}'").output);
     }
     ~ProgramThenShell() {
         tmux("kill-server");
-        // The server leaves its socket behind; many runs would pile them up.
+        // The server's socket is in the directory, and goes with it.
         std::error_code ignored;
-        if (!socket_.empty()) std::filesystem::remove(socket_, ignored);
+        std::filesystem::remove_all(directory_, ignored);
     }
     ProgramThenShell(const ProgramThenShell&) = delete;
     ProgramThenShell& operator=(const ProgramThenShell&) = delete;
@@ -158,12 +158,10 @@ class ProgramThenShell {
 
   private:
     psychotype::terminal_testing::CommandResult tmux(const std::string& arguments) const {
-        return runCommand("env -u TMUX LC_ALL=C.UTF-8 timeout 10 tmux -u -L " + server_ +
-                          " -f /dev/null " + arguments);
+        return psychotype::terminal_testing::runTmux(directory_, arguments);
     }
 
-    std::string server_;
-    std::filesystem::path socket_;
+    std::filesystem::path directory_;
 };
 
 // "y", Enter and a command typed in one burst at "Выйти y/n": the program
@@ -201,9 +199,13 @@ class ProgramOnAPty {
         if (child_ == 0) {
             ::close(master_);
             if (::login_tty(slave_) != 0) ::_exit(126);
-            // A terminal type whatever the test's own environment has (none
-            // in a CI job): without one the program would run in plain mode.
+            // A terminal type and the locale whatever the test's own
+            // environment has (none in a CI job): without a type the
+            // program would run in plain mode, and a locale naming English
+            // would show the English edition.
             ::setenv("TERM", "xterm", 1);
+            ::setenv("LC_ALL", "C.UTF-8", 1);
+            ::unsetenv("LANGUAGE");
             ::execl(PSYCHOTYPE_BINARY, PSYCHOTYPE_BINARY, static_cast<char*>(nullptr));
             ::_exit(127);
         }

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -107,6 +106,25 @@ inline std::optional<std::string> readFile(const std::filesystem::path& path) {
     return content.str();
 }
 
+// A fresh directory of the test's own under the temporary directory; the
+// test removes it (and the tmux socket in it) when it ends. Tests run in
+// parallel: each gets its own.
+inline std::filesystem::path makeTestDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "psychotype-test-XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    return pattern;
+}
+
+// A command to the private tmux server whose socket is in the directory:
+// bounded in time and speaking UTF-8, so that the Cyrillic texts come back
+// as they are shown. The socket there, not under /tmp/tmux-<uid>/, leaves
+// nothing behind once the directory goes.
+inline CommandResult runTmux(const std::filesystem::path& directory, const std::string& arguments) {
+    return runCommand("env -u TMUX LC_ALL=C.UTF-8 timeout 10 tmux -u -S " +
+                      shellQuoted((directory / "tmux.socket").string()) + " -f /dev/null " +
+                      arguments);
+}
+
 class TmuxSession {
   public:
     static constexpr auto kWaitBound = 10s;
@@ -115,7 +133,7 @@ class TmuxSession {
     // size, with the given arguments (shell words) and environment settings
     // (NAME=value words) if any.
     TmuxSession(int columns, int rows, std::string arguments = {}, std::string environment = {})
-        : server_(uniqueServerName()), directory_(makeDirectory()) {
+        : directory_(makeTestDirectory()) {
         writeRunScript(arguments, environment);
         const CommandResult started =
             tmux("new-session -d -s " + std::string(kSession) + " -x " + std::to_string(columns) +
@@ -124,14 +142,12 @@ class TmuxSession {
         if (started.status != 0) {
             ADD_FAILURE() << "tmux new-session failed: " << started.output;
         }
-        socket_ = trimmedRight(tmux("display-message -p '#{socket_path}'").output);
     }
 
     ~TmuxSession() {
         tmux("kill-server");
-        // The server leaves its socket behind; many runs would pile them up.
+        // The server's socket is in the directory, and goes with it.
         std::error_code ignored;
-        if (!socket_.empty()) std::filesystem::remove(socket_, ignored);
         std::filesystem::remove_all(directory_, ignored);
     }
 
@@ -230,18 +246,6 @@ class TmuxSession {
   private:
     static constexpr std::string_view kSession = "psychotype";
 
-    // Tests run in parallel: each gets a server of its own.
-    static std::string uniqueServerName() {
-        static std::atomic<int> counter{0};
-        return "psychotype-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    }
-
-    static std::filesystem::path makeDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "psychotype-test-XXXXXX");
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-        return pattern;
-    }
-
     // The pane's shell runs the program as a foreground job of its own, as an
     // interactive shell would: the break key then reaches the program alone,
     // and a stop hands the terminal back to the shell. The script records the
@@ -279,13 +283,10 @@ class TmuxSession {
     // Every tmux call is bounded in time and speaks UTF-8, so that the
     // Cyrillic texts come back as they are shown.
     CommandResult tmux(const std::string& arguments) const {
-        return runCommand("env -u TMUX LC_ALL=C.UTF-8 timeout 10 tmux -u -L " + server_ +
-                          " -f /dev/null " + arguments);
+        return runTmux(directory_, arguments);
     }
 
-    std::string server_;
     std::filesystem::path directory_;
-    std::filesystem::path socket_;
 };
 
 // Waits until the pane shows exactly the expected screen.

@@ -21,7 +21,7 @@ inline constexpr Text kIntroLines[] = {
 // above the help prompt.
 inline constexpr Text kKeyHelpLines[] = {
     "***********************************************************"_cp866,
-    "Use the English alphabet for the commands"_cp866,
+    "Use English letters for the commands"_cp866,
     "Previous question         'r'"_cp866,
     "Quit                      'q'"_cp866,
     "Continue              'Enter'"_cp866,
