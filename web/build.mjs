@@ -117,8 +117,8 @@ const style = [
   styleSheet('page.css', join(here, 'page.css')),
 ].join('\n');
 
-// The data block comes before the script, so that the wasm's compiling
-// starts before the widget's code is even run.
+// The program's script starts compiling the wasm before it sets up the
+// widget.
 const wasmBytes = wasmAsBytes(wasm);
 
 // Each edition's first screen, its rows without their trailing blanks.
