@@ -163,11 +163,14 @@ const hashOf = (script) => sha256(inline(script));
 
 // The widget sets styles from its script (style elements and attributes),
 // so styles must be allowed inline; scripts only by hash. No source of any
-// other kind is allowed: no network, frames, images, fonts or forms.
+// other kind is allowed: no network, frames, fonts or forms, and no image
+// but the icon written into the page.
 const csp = [
   "default-src 'none'",
   `script-src ${hashOf(firstScript)} ${sha256(programScript)} ${hashOf(lastScript)} 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
+  // The page's empty icon, so that the browser asks no server for one.
+  'img-src data:',
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');

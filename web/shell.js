@@ -30,14 +30,17 @@ const psychotypeShell = (function () {
       resultLink: 'Ссылка на результат',
       linkCopied: 'Ссылка на результат скопирована в буфер обмена.',
       linkNotCopied: 'Браузер не дал скопировать ссылку; вот она: ',
+      resultField: 'Результат теста',
       readerSwitch: 'Версия для программ чтения с экрана',
       hint: 'Tab и Shift+Tab переходят от теста к кнопкам и обратно.',
+      keysHint: 'Ctrl+V вставляет текст, как если бы его набрали; Ctrl+C копирует выделенное мышью.',
       terminalField: 'Ответ на вопрос теста',
       noWasm:
         'Этот браузер не умеет запускать WebAssembly, а без него тест не работает. Откройте страницу в современном браузере.',
       ended: 'Тест окончен.',
       copied: 'Результат скопирован в буфер обмена.',
-      notCopied: 'Не удалось скопировать результат: браузер не дал доступа к буферу обмена.',
+      notCopied:
+        'Браузер не дал скопировать результат. Он выделен в поле ниже: скопируйте его сами, например клавишами Ctrl+C.',
       internalError: 'Внутренняя ошибка программы: ',
       notLoaded: 'Программа не загрузилась: ',
       otherView: 'Тест начнётся сначала в другом виде. Переключить?',
@@ -56,14 +59,16 @@ const psychotypeShell = (function () {
       resultLink: 'Link to this result',
       linkCopied: 'The link to this result has been copied to the clipboard.',
       linkNotCopied: 'The browser did not let the link be copied; here it is: ',
+      resultField: "The test's result",
       readerSwitch: 'Screen reader version',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
+      keysHint: 'Ctrl+V pastes text as if it were typed; Ctrl+C copies what the mouse selected.',
       terminalField: 'Your answer to the test question',
       noWasm:
         'This browser cannot run WebAssembly, and the test cannot work without it. Open the page in a modern browser.',
       ended: 'The test has ended.',
       copied: 'The result has been copied to the clipboard.',
-      notCopied: 'The result could not be copied: the browser did not allow access to the clipboard.',
+      notCopied: 'The browser did not allow the page to copy the result. It is selected in the field below: copy it with Ctrl+C.',
       internalError: 'Internal error in the program: ',
       notLoaded: 'The program failed to load: ',
       otherView: 'This will restart the test in the other view. Switch?',
@@ -108,10 +113,15 @@ const psychotypeShell = (function () {
     return addressParts().language;
   }
 
-  // The address for the language and result shown, keeping the view.
-  function addressFor(chosenLanguage, typeCode) {
-    const reader = addressParts().reader ? '/' + READER_IN_ADDRESS : '';
-    return '#' + chosenLanguage + (typeCode ? '/' + typeCode : '') + reader;
+  // The type code in the address while the result it names is shown.
+  const linkedInAddress = () => (page.linkedCode === 0 ? '' : String(page.linkedCode));
+  const readerInAddress = () => addressParts().reader;
+
+  // The address for the language, the result opened from a link while it is
+  // shown, and the view.
+  function showInAddress(shownLanguage, reader, typeCode = linkedInAddress()) {
+    const address = '#' + shownLanguage + (typeCode ? '/' + typeCode : '') + (reader ? '/' + READER_IN_ADDRESS : '');
+    window.history.replaceState(null, '', address);
   }
 
   // The browser's first preference between the two; Russian when it
@@ -145,8 +155,10 @@ const psychotypeShell = (function () {
     text('restart', w.restart);
     text('copy-result', w.copy);
     text('result-link', w.resultLink);
+    byId('result-field').setAttribute('aria-label', w.resultField);
     text('reader-switch-text', w.readerSwitch);
     text('hint', w.hint);
+    text('keys-hint', w.keysHint);
     text('no-wasm', w.noWasm);
     for (const button of document.querySelectorAll('#languages button')) {
       button.setAttribute('aria-pressed', String(button.dataset.language === language));
@@ -171,9 +183,8 @@ const psychotypeShell = (function () {
     '"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", Consolas, "Courier New", monospace';
   const COLUMNS = 80;
   const ROWS = 25;
-  // The text never grows past this, so that browser zoom still makes it
-  // larger until the 80 columns meet the window's edges.
-  const LARGEST_FONT = 26;
+  // Large enough for any screen: on a large one the terminal fills the window.
+  const LARGEST_FONT = 200;
   const SMALLEST_FONT = 4;
   // Below this an 80-column screen is hard to read: the reading view is
   // offered above it.
@@ -187,8 +198,8 @@ const psychotypeShell = (function () {
     'page', 'terminal', 'touch-input', 'touch-line', 'reader', 'reader-log', 'reader-form');
   const [readerLine, readerLabel, readerSwitch, restartButton, copyButton, statusLine] = ids(
     'reader-line', 'reader-label', 'reader-switch', 'restart', 'copy-result', 'status');
-  const [controls, readerOffer, readerOfferButton, printText, linkButton] = ids(
-    'controls', 'reader-offer', 'reader-offer-button', 'print-text', 'result-link');
+  const [controls, readerOffer, readerOfferButton, printText, linkButton, resultField] = ids(
+    'controls', 'reader-offer', 'reader-offer-button', 'print-text', 'result-link', 'result-field');
 
   // The state of the page, for the person and for tools that watch it.
   const page = {
@@ -206,6 +217,9 @@ const psychotypeShell = (function () {
     output: [],
     firstScreenAt: null,
     keyPending: false,
+    // Whether this run has had an answer (a line ended with Enter): until
+    // then switching the view or the language loses nothing and asks nothing.
+    answered: false,
     fontSize: 0,
   };
   page.language = language;
@@ -237,6 +251,7 @@ const psychotypeShell = (function () {
       requestBreak();
       return;
     }
+    if (/[\r\n]/.test(text)) page.answered = true;
     typed.push(utf8.encode(text));
     answeredLink();
     wake(INPUT_READY);
@@ -248,7 +263,7 @@ const psychotypeShell = (function () {
   function answeredLink() {
     if (page.linkedCode === 0) return;
     page.linkedCode = 0;
-    window.history.replaceState(null, '', addressFor(language, ''));
+    showInAddress(language, readerSwitch.checked, '');
   }
 
   function takeChunk(queue, capacity) {
@@ -337,14 +352,32 @@ const psychotypeShell = (function () {
     });
   }
 
+  // The field is named by the prompt alone. A result page's last line is
+  // its final prompt: the end of the portrait's last point, then the
+  // question, in a sentence of its own ("…способ их заработать.
+  // Конец. Выйти y/n?" is asked as "Выйти y/n?"). The live region has
+  // already read the whole line once.
+  function promptOf(line) {
+    return line.trim().replace(/^.*[.!…]\s+(?=\S)/u, '');
+  }
+
   readerForm.addEventListener('submit', (event) => {
     event.preventDefault();
     if (page.state !== 'running' || page.view !== 'reader') return;
     enteredLines.push(utf8.encode(readerLine.value));
+    page.answered = true;
     readerLine.value = '';
     answeredLink();
     wake(INPUT_READY);
   });
+  readerLine.addEventListener('paste', (event) =>
+    answerPastedLines(readerLine, event, (line) => {
+      if (page.state !== 'running' || page.view !== 'reader') return;
+      enteredLines.push(utf8.encode(line));
+      page.answered = true;
+      wake(INPUT_READY);
+    }),
+  );
   readerLine.addEventListener('keydown', (event) => {
     if (event.ctrlKey && event.code === 'Backslash') {
       event.preventDefault();
@@ -362,6 +395,7 @@ const psychotypeShell = (function () {
     waitForInput(deadlineMs) {
       flushOutput();
       markFirstScreen();
+      term.write('', describeScreen);
       // A deadline means the decoder holds the start of a key (a lone Esc
       // so far): a tool typing for a person waits until it has passed.
       page.keyPending = deadlineMs >= 0;
@@ -377,8 +411,9 @@ const psychotypeShell = (function () {
       writeReaderText(lineDecoder.decode(bytes, { stream: true }));
     },
     flushLines() {
-      const prompt = openLine === null ? '' : openLine.textContent.trim();
+      const prompt = openLine === null ? '' : promptOf(openLine.textContent);
       readerLabel.textContent = prompt === '' ? words().answer : prompt;
+      keepAnswerInView();
     },
     waitForLine() {
       markFirstScreen();
@@ -403,6 +438,32 @@ const psychotypeShell = (function () {
     },
   };
 
+  // A screen reader finds nothing in the widget's rows: the field the keys
+  // go into is named by the prompt the cursor stands after and described
+  // by the rest of the screen, which is also read out when it changes (a
+  // new screen, not each key typed at the prompt). The name is taken when
+  // a prompt is first asked on its row: keys typed after it move the
+  // cursor but leave the name as it is.
+  const screenText = byId('screen-text');
+  let describedRow = -1;
+  function describeScreen() {
+    if (page.view !== 'screen') return;
+    const rows = page.rows();
+    const { x, y } = page.cursor();
+    const text = rows
+      .slice(0, y)
+      .map((row) => row.replace(/\s+$/, ''))
+      .filter((row) => !DECORATION.test(row))
+      .join('\n');
+    if (screenText.textContent !== text || describedRow !== y) {
+      const prompt = rows[y].slice(0, x).trim();
+      term.textarea.setAttribute('aria-label', prompt === '' ? words().terminalField : prompt);
+      describedRow = y;
+    }
+    if (screenText.textContent !== text) screenText.textContent = text;
+    if (pageElement.classList.contains('typing')) keepAnswerInView();
+  }
+
   // The first screen counts as shown once the widget has drawn what was
   // written before the first wait for keys.
   function markFirstScreen() {
@@ -421,8 +482,48 @@ const psychotypeShell = (function () {
   // ---- Font size: 80 columns and 25 rows and the controls inside the
   // window. The layout viewport is what counts: it does not change while
   // the page is pinch-zoomed, when the soft keyboard opens or when the
-  // focus moves, so none of these re-fits the text. Browser zoom and a
-  // changed window do.
+  // focus moves, so none of these re-fits the text. A changed window does.
+  //
+  // Browser zoom does not make the text fit the smaller window in CSS
+  // pixels it leaves: that would keep the glyphs the same size on screen,
+  // or make them smaller, where the reader asked for larger ones. The text
+  // is fitted to the window as it was before the zoom, as any page's text
+  // keeps its CSS size, and the page scrolls where it no longer fits. A
+  // zoom is a change of device pixels per CSS pixel that keeps the
+  // window's size in device pixels.
+  //
+  // A page opened already zoomed (browsers keep a site's zoom) is seen so
+  // where the window's outer width is given in pixels that zoom leaves as
+  // they are: then outer over inner width is one of the browser's zoom
+  // steps, the pixel ratio has grown by as much (a narrower page beside a
+  // side panel has not), and what is left of the height is the browser's
+  // bars. Zooming out, and elsewhere, it opens at what it takes for 100 %.
+  const ZOOM_STEPS = [1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5];
+  function zoomAtLoad() {
+    if (isTouchScreen || !(window.innerWidth > 0)) return 1;
+    const outerOverInner = window.outerWidth / window.innerWidth;
+    const step = ZOOM_STEPS.find((z) => Math.abs(outerOverInner - z) <= 0.015 * z);
+    if (step === undefined || (window.devicePixelRatio || 1) / step < 0.98) return 1;
+    const bars = window.outerHeight - window.innerHeight * step;
+    return bars >= 0 && bars <= 250 ? step : 1;
+  }
+
+  const view = {
+    zoom: zoomAtLoad(),
+    ratio: window.devicePixelRatio || 1,
+    deviceWidth: window.innerWidth * (window.devicePixelRatio || 1),
+  };
+
+  function followZoom() {
+    const ratio = window.devicePixelRatio || 1;
+    const deviceWidth = window.innerWidth * ratio;
+    if (ratio !== view.ratio && Math.abs(deviceWidth - view.deviceWidth) <= Math.max(4, 0.02 * deviceWidth)) {
+      view.zoom *= ratio / view.ratio;
+      if (Math.abs(view.zoom - 1) < 0.01) view.zoom = 1;
+    }
+    view.ratio = ratio;
+    view.deviceWidth = deviceWidth;
+  }
 
   // The widget's cell for a font size, as it measures it (a character's
   // advance, and the font's line box: its ascent and descent, each of which
@@ -481,34 +582,53 @@ const psychotypeShell = (function () {
   // them beside it; the layout that gives the larger text wins. Below, the
   // page's padding, gaps and blocks other than the terminal take their
   // height as they are laid out now.
-  function chooseLayout() {
-    const width = document.documentElement.clientWidth - PAGE_PADDING;
-    const height = document.documentElement.clientHeight;
+  function chooseLayout(zoom) {
+    // Zoomed, the page may scroll: the window before the zoom had no scrollbars.
+    const root = document.documentElement;
+    const width = (zoom === 1 ? root.clientWidth : window.innerWidth) * zoom - PAGE_PADDING;
+    const height = (zoom === 1 ? root.clientHeight : window.innerHeight) * zoom;
     pageElement.classList.remove('side');
     const around = pageElement.offsetHeight - terminalElement.offsetHeight;
     const underneath = largestFitting(width, height - around);
-    const beside = largestFitting(width - SIDE_COLUMN - GAP, height - PAGE_PADDING);
+    const offer = readerOffer.hidden ? 0 : readerOffer.offsetHeight + GAP;
+    const beside = largestFitting(width - SIDE_COLUMN - GAP, height - PAGE_PADDING - offer);
     return beside > underneath ? { size: beside, side: true } : { size: underneath, side: false };
   }
 
   let fittedWidth = -1;
   let fittedHeight = -1;
 
+  // The soft keyboard takes height from the window while a field has the
+  // focus; the text keeps the size it has (whatever else asks for a new
+  // fit meanwhile, the controls growing for instance) until it goes.
+  function keyboardTakesHeight() {
+    const typing = document.activeElement === touchLine || document.activeElement === readerLine;
+    const root = document.documentElement;
+    return typing && root.clientWidth === fittedWidth && root.clientHeight < fittedHeight;
+  }
+
   function fitFont() {
     if (page.view !== 'screen') {
       pageElement.classList.remove('side');
       return;
     }
+    if (keyboardTakesHeight()) return;
     fittedWidth = document.documentElement.clientWidth;
     fittedHeight = document.documentElement.clientHeight;
+    followZoom();
     readerOffer.hidden = true;
-    let layout = chooseLayout();
-    if (layout.size < LEGIBLE_FONT) {
+    let layout = chooseLayout(view.zoom);
+    // Small text, or a zoomed terminal that no longer fits the window: the
+    // reading view, whose lines wrap, is offered above it.
+    const offered = (chosen) => chosen.size < LEGIBLE_FONT || (view.zoom > 1 && chosen.size > chooseLayout(1).size);
+    if (offered(layout)) {
       readerOffer.hidden = false;
-      layout = chooseLayout();
+      layout = chooseLayout(view.zoom);
     }
     pageElement.classList.toggle('side', layout.side);
+    pageElement.classList.toggle('offering', !readerOffer.hidden);
     page.fontSize = layout.size;
+    page.zoom = view.zoom;
     if (term && term.options.fontSize !== layout.size) {
       term.options.fontSize = layout.size;
       prefillWidths();
@@ -563,15 +683,45 @@ const psychotypeShell = (function () {
     for (const span of spans) span.remove();
   }
 
-  // A resize that keeps the width while a text field has the focus is the
-  // soft keyboard: the text stays as it is.
   function onResize() {
+    followZoom();
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
-    if (width === fittedWidth && height === fittedHeight) return;
-    const typing = document.activeElement === touchLine || document.activeElement === readerLine;
-    if (width === fittedWidth && typing && height < fittedHeight) return;
-    fitFont();
+    if (width !== fittedWidth || height !== fittedHeight) fitFont();
+    keepAnswerInView();
+  }
+
+  // ---- The soft keyboard: what is left above it (the visual viewport,
+  // and on some phones the window too) may be too short for the terminal
+  // and the field below or beside it, a landscape phone's 190 px or so.
+  // While it is up, the touch field stands right under the prompt's row
+  // (the rows below the prompt are blank) and the two are scrolled into
+  // what is left. The reading view keeps its field in view.
+  function keyboardIsUp() {
+    if (!isTouchScreen || document.activeElement !== touchLine || page.view !== 'screen') return false;
+    const viewport = window.visualViewport;
+    return (
+      document.documentElement.clientHeight < fittedHeight - 50 ||
+      (viewport !== undefined && viewport !== null && viewport.height < window.innerHeight - 100)
+    );
+  }
+
+  function keepAnswerInView() {
+    if (page.view === 'reader') {
+      if (document.activeElement === readerLine) readerForm.scrollIntoView({ block: 'nearest' });
+      return;
+    }
+    const up = keyboardIsUp();
+    pageElement.classList.toggle('typing', up);
+    if (!up) {
+      touchForm.style.cssText = '';
+      return;
+    }
+    const screen = terminalElement.querySelector('.xterm-screen').getBoundingClientRect();
+    const within = pageElement.getBoundingClientRect();
+    const promptBottom = screen.top - within.top + ((page.cursor().y + 1) * screen.height) / ROWS;
+    touchForm.style.cssText = `top: ${promptBottom}px; left: ${screen.left - within.left}px; width: ${screen.width}px;`;
+    touchForm.scrollIntoView({ block: 'end' });
   }
 
   // ---- Runs: one at a time; the switch and the button start the next.
@@ -610,9 +760,14 @@ const psychotypeShell = (function () {
     openLine = null;
     pendingOutput = [];
     readerLog.textContent = '';
+    screenText.textContent = '';
+    describedRow = -1;
+    page.answered = false;
     readerLabel.textContent = words().answer;
     copyButton.hidden = true;
     linkButton.hidden = true;
+    resultField.hidden = true;
+    resultField.value = '';
     page.resultText = '';
     page.resultCode = 0;
     printText.textContent = '';
@@ -663,14 +818,16 @@ const psychotypeShell = (function () {
   // running one ends as it does on the break key.
   function viewSwitched() {
     if (page.state === 'running') {
-      // A result opened from a link opens again in the other view, unasked.
-      if (page.linkedCode === 0 && !window.confirm(words().otherView)) {
+      if (page.answered && !window.confirm(words().otherView)) {
         readerSwitch.checked = page.view === 'reader';
+        if (languageOfAddress()) showInAddress(language, readerSwitch.checked);
         return;
       }
+      showInAddress(language, readerSwitch.checked);
       nextView = readerSwitch.checked ? 'reader' : 'screen';
       requestBreak();
     } else if (page.state === 'ended' || page.state === 'failed') {
+      showInAddress(language, readerSwitch.checked);
       startRun();
     }
   }
@@ -684,18 +841,22 @@ const psychotypeShell = (function () {
   // The other language starts the test again from its beginning in that
   // edition; the address shows the language, so that it can be linked to.
   function switchLanguage(chosen) {
-    if (!LANGUAGES.includes(chosen) || chosen === language) return;
+    if (!LANGUAGES.includes(chosen) || chosen === language) return false;
     // Mid-test the answers so far would be lost: ask first, in the words of
     // the language the visitor is reading now.
-    if (page.state === 'running' && page.linkedCode === 0 && !window.confirm(words().otherLanguage)) {
-      window.history.replaceState(null, '', addressFor(language, linkedInAddress()));
-      return;
+    if (page.state === 'running' && page.answered && !window.confirm(words().otherLanguage)) {
+      showInAddress(language, readerSwitch.checked);
+      return false;
     }
     language = chosen;
     page.language = chosen;
     showLanguage();
-    if (term) term.textarea.setAttribute('aria-label', words().terminalField);
-    window.history.replaceState(null, '', addressFor(chosen, linkedInAddress()));
+    if (term) {
+      term.textarea.setAttribute('aria-label', words().terminalField);
+      screenText.textContent = '';
+      describedRow = -1;
+    }
+    showInAddress(chosen, readerSwitch.checked);
     statusLine.textContent = '';
     if (page.state === 'running') {
       nextView = readerSwitch.checked ? 'reader' : 'screen';
@@ -703,14 +864,14 @@ const psychotypeShell = (function () {
     } else if (page.state === 'ended' || page.state === 'failed') {
       startRun();
     }
+    return true;
   }
   for (const button of document.querySelectorAll('#languages button')) {
     button.addEventListener('click', () => switchLanguage(button.dataset.language));
   }
-  // The type code in the address while the result it names is shown.
-  const linkedInAddress = () => (page.linkedCode === 0 ? '' : String(page.linkedCode));
-
-  // An address changed by hand: another language, or another result to open.
+  // An address typed or followed on the open page: another result to open
+  // (it opens in the language and view the address names), its language,
+  // then its view.
   window.addEventListener('hashchange', () => {
     const code = module ? linkedTypeCode(addressParts().typeCode) : 0;
     if (code !== 0 && code !== page.linkedCode) {
@@ -722,7 +883,20 @@ const psychotypeShell = (function () {
         startRun();
       }
     }
-    switchLanguage(languageOfAddress());
+    const wanted = languageOfAddress();
+    if (!wanted) return;
+    const reader = readerInAddress();
+    if (wanted !== language) {
+      const before = readerSwitch.checked;
+      readerSwitch.checked = reader;
+      if (!switchLanguage(wanted)) {
+        readerSwitch.checked = before;
+        showInAddress(language, before);
+      }
+    } else if (reader !== readerSwitch.checked) {
+      readerSwitch.checked = reader;
+      viewSwitched();
+    }
   });
 
   readerOfferButton.addEventListener('click', () => {
@@ -738,6 +912,7 @@ const psychotypeShell = (function () {
       await navigator.clipboard.writeText(text);
       return;
     }
+    const focus = document.activeElement;
     const area = document.createElement('textarea');
     area.value = text;
     area.setAttribute('readonly', '');
@@ -746,6 +921,7 @@ const psychotypeShell = (function () {
     area.select();
     const copied = document.execCommand('copy');
     area.remove();
+    if (focus && focus !== document.body) focus.focus();
     if (!copied) throw new Error('copy refused');
   }
 
@@ -764,9 +940,15 @@ const psychotypeShell = (function () {
   copyButton.addEventListener('click', async () => {
     try {
       await copyText(page.resultText);
+      resultField.hidden = true;
       statusLine.textContent = words().copied;
     } catch (error) {
+      // The visitor copies it: the result, selected, where keys reach it.
       statusLine.textContent = words().notCopied;
+      resultField.value = page.resultText;
+      resultField.hidden = false;
+      resultField.focus();
+      resultField.select();
     }
   });
 
@@ -778,6 +960,44 @@ const psychotypeShell = (function () {
   window.matchMedia('print').addEventListener('change', (query) => {
     if (query.matches) preparePrint();
   });
+
+  // ---- The keys a browser's user knows, which the page keeps from the
+  // widget: Tab and Shift+Tab leave the terminal for the controls, as on
+  // any web page (the test's answers never need a Tab); Ctrl+V and
+  // Shift+Insert paste, the widget then typing the clipboard's text as
+  // keys, a line end as Enter; Ctrl+C copies the rows selected with the
+  // mouse, and with nothing selected stays the character it is on a
+  // terminal.
+  function isPagesKey(event) {
+    const only = (ctrl, shift) =>
+      event.ctrlKey === ctrl && event.shiftKey === shift && !event.altKey && !event.metaKey;
+    if (event.key === 'Tab') return !event.ctrlKey && !event.altKey && !event.metaKey;
+    if (event.code === 'KeyV' || event.key === 'v' || event.key === 'V') return only(true, false);
+    if (event.key === 'Insert') return only(false, true);
+    if ((event.code === 'KeyC' || event.key === 'c') && only(true, false) && term.hasSelection()) {
+      if (event.type === 'keydown') {
+        event.preventDefault();
+        copyText(term.getSelection()).catch(() => {});
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // Lines pasted into a text field are answers, each as if typed and ended
+  // with Enter; what follows the last line end stays in the field. A field
+  // would join them into one line.
+  function answerPastedLines(field, event, answer) {
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (!/[\r\n]/.test(text)) return;
+    event.preventDefault();
+    const value = field.value;
+    const start = field.selectionStart ?? value.length;
+    const end = field.selectionEnd ?? value.length;
+    const lines = (value.slice(0, start) + text + value.slice(end)).split(/\r\n|\r|\n/);
+    field.value = lines.pop();
+    for (const line of lines) answer(line);
+  }
 
   // ---- The first screen, drawn by the page as the widget will draw it:
   // the same cells, of the size the widget will measure (its formulas, from
@@ -872,6 +1092,8 @@ const psychotypeShell = (function () {
     const at = event.target;
     if (at !== document.body && at !== document.documentElement && !terminalElement.contains(at)) return;
     if (event.altKey || event.metaKey || event.isComposing) return;
+    // Ctrl+V and Ctrl+C stay the browser's, as on the widget (see isPagesKey).
+    if (event.ctrlKey && /^[vc]$/i.test(event.key)) return;
     let bytes = null;
     if (event.ctrlKey) {
       if (/^[a-z\\]$/i.test(event.key)) bytes = String.fromCharCode(event.key.toUpperCase().charCodeAt(0) & 0x1f);
@@ -902,8 +1124,12 @@ const psychotypeShell = (function () {
     touchLine.value = '';
     touchLine.focus();
   });
+  touchLine.addEventListener('paste', (event) => answerPastedLines(touchLine, event, (line) => typeBytes(line + '\r')));
 
   window.addEventListener('resize', onResize);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', keepAnswerInView);
+  touchLine.addEventListener('focus', () => requestAnimationFrame(keepAnswerInView));
+  touchLine.addEventListener('blur', () => requestAnimationFrame(keepAnswerInView));
   // The controls grow when a button appears or a line wraps: the terminal
   // makes room for them.
   let controlsHeight = -1;
@@ -912,6 +1138,7 @@ const psychotypeShell = (function () {
     if (controlsHeight !== -1 && height !== controlsHeight) fitFont();
     controlsHeight = height;
   }).observe(controls);
+  if (readerInAddress()) readerSwitch.checked = true;
   setView(readerSwitch.checked ? 'reader' : 'screen');
   if (page.view === 'screen' && addressParts().typeCode === '') drawFirstScreen();
   document.addEventListener('keydown', keyBeforeTheWidget, true);
@@ -969,15 +1196,12 @@ const psychotypeShell = (function () {
       allowTransparency: false,
       drawBoldTextInBrightColors: false,
     });
-    // Tab and Shift+Tab are the page's: they leave the terminal for the
-    // controls, as on any web page; the test's answers never need a Tab.
-    term.attachCustomKeyEventHandler(
-      (event) => !(event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey),
-    );
+    term.attachCustomKeyEventHandler((event) => !isPagesKey(event));
     term.open(terminalElement);
     prefillWidths();
     calibrate();
     term.textarea.setAttribute('aria-label', words().terminalField);
+    term.textarea.setAttribute('aria-describedby', 'screen-text');
     // The widget draws its cursor only once it has had the focus or a key;
     // on a touch screen it has neither, so it is told the cursor is in use
     // (switching to the main screen it already shows changes nothing else).
@@ -991,7 +1215,7 @@ const psychotypeShell = (function () {
         module = instance;
         page.linkedCode = linkedTypeCode(addressParts().typeCode);
         if (page.linkedCode === 0 && addressParts().typeCode !== '') {
-          window.history.replaceState(null, '', addressFor(language, ''));
+          showInAddress(language, readerSwitch.checked, '');
         }
         startRun();
       },
