@@ -36,28 +36,22 @@ function checkInlinable(name, text, element) {
   return text;
 }
 
-// The page is written in windows-1252, in which every byte stands for a
-// character: the wasm is its bytes as they are in a data block, which gzip
-// compresses as well as the bytes themselves (base64 would cost a fifth
-// more). Only the bytes the HTML parser would change or take as markup
-// (NUL, CR, '<') and the escape byte 0x01 itself take two: 0x01, then the
-// byte plus 0x40. The page turns the text back into bytes (start-wasm.js).
-const ESCAPED = new Set([0x00, 0x01, 0x0d, 0x3c]);
-function wasmAsBytes(bytes) {
-  const out = [];
+// The wasm as the text of a data block that gzip compresses almost as well
+// as the bytes themselves (base64 would cost a fifth more): an ASCII byte
+// stands for itself, control codes included, except those the HTML parser
+// would change or take as markup (NUL, CR, '<'); these and every byte from
+// 0x80 on, b, stand for the character U+0100 + b. The page turns it back
+// into bytes (start-wasm.js). A page written in a single-byte encoding
+// could hold the bytes themselves, but a server's own charset in its
+// Content-Type would then win over the page's and garble them.
+function wasmAsText(bytes) {
+  let text = '';
   for (const b of bytes) {
-    if (ESCAPED.has(b)) out.push(0x01, b + 0x40);
-    else out.push(b);
+    const plain = b > 0x00 && b < 0x80 && b !== 0x0d && b !== 0x3c;
+    text += String.fromCharCode(plain ? b : 0x100 + b);
   }
-  return Buffer.from(out);
+  return text;
 }
-
-// Everything else in the page is ASCII: a script's other characters as
-// \u escapes, the markup's as character references.
-const hex4 = (code) => code.toString(16).padStart(4, '0');
-const asciiScript = (text) => text.replace(/[^\0-\x7f]/g, (ch) => `\\u${hex4(ch.charCodeAt(0))}`);
-const asciiMarkup = (text) => text.replace(/[^\0-\x7f]/gu, (ch) => `&#${ch.codePointAt(0)};`);
-
 const wasm = readFileSync(programPath.replace(/\.js$/, '.wasm'));
 
 // The page's own scripts go without their comments: those are for the
@@ -106,12 +100,20 @@ function withoutIndentation(text) {
 }
 
 const ownScript = (name) =>
-  checkInlinable(name, asciiScript(withoutIndentation(withoutComments(read(join(here, name))))), 'script');
+  checkInlinable(name, withoutIndentation(withoutComments(read(join(here, name)))), 'script');
 
 // The styles go without their comments too (neither sheet has "/*" in a
 // string).
+// Nor the blanks around braces and semicolons, nor indentation.
 const styleSheet = (name, path) =>
-  checkInlinable(name, read(path).replace(/\/\*[\s\S]*?\*\//g, '').replace(/\n\s*\n/g, '\n'), 'style');
+  checkInlinable(
+    name,
+    read(path)
+      .replace(/\/\*[\s\S]*?\*\//g, '')
+      .replace(/\s*([{};])\s*/g, '$1')
+      .replace(/\n\s*/g, '\n'),
+    'style',
+  );
 const style = [
   styleSheet('xterm.css', join(xterm, 'css', 'xterm.css')),
   styleSheet('page.css', join(here, 'page.css')),
@@ -119,7 +121,7 @@ const style = [
 
 // The program's script starts compiling the wasm before it sets up the
 // widget.
-const wasmBytes = wasmAsBytes(wasm);
+const wasmText = checkInlinable('the wasm text', wasmAsText(wasm), 'script');
 
 // Each edition's first screen, its rows without their trailing blanks.
 const firstScreens = JSON.parse(execFileSync('node', [firstScreensPath], { encoding: 'utf8' }));
@@ -129,7 +131,7 @@ for (const screen of Object.values(firstScreens)) screen.rows = screen.rows.map(
 const withoutSourceMap = (text) => text.replace(/^\/\/# sourceMappingURL=.*$/gm, '');
 
 const firstScript = [
-  `const psychotypeFirstScreens = ${checkInlinable('the first screens', asciiScript(JSON.stringify(firstScreens)), 'script')};`,
+  `const psychotypeFirstScreens = ${checkInlinable('the first screens', JSON.stringify(firstScreens), 'script')};`,
   ownScript('shell.js'),
 ].join('\n');
 
@@ -143,8 +145,8 @@ const programScript = withoutSourceMap(
   [
     'function psychotypeProgram() {',
     ownScript('start-wasm.js'),
-    checkInlinable('xterm.js', asciiScript(read(join(xterm, 'lib', 'xterm.js'))), 'script'),
-    checkInlinable(programPath, asciiScript(read(programPath)), 'script'),
+    checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
+    checkInlinable(programPath, read(programPath), 'script'),
     'return { Terminal: self.Terminal, createModule: createPsychotypeModule, wasm: psychotypeWasm };',
     '}',
   ].join('\n;\n'),
@@ -181,19 +183,14 @@ for (const mark of ['@FIRST_SCRIPT@', '@LAST_SCRIPT@']) {
     throw new Error(`page.html must hold ${mark} once, on a line of its own inside <script>`);
   }
 }
-const [beforeWasm, afterWasm] = asciiMarkup(template)
+const html = template
   .replace('@CSP@', csp)
   .replace('@STYLE@', () => style)
+  .replace('@WASM@', () => wasmText)
   .replace('@PROGRAM@', () => programScript)
   .replace('\n@FIRST_SCRIPT@\n', () => inline(firstScript))
-  .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript))
-  .split('@WASM@');
-const ascii = (text) => {
-  if (/[^\0-\x7f]/.test(text)) throw new Error('the page holds a character that is not ASCII');
-  return Buffer.from(text, 'latin1');
-};
-const html = Buffer.concat([ascii(beforeWasm), wasmBytes, ascii(afterWasm)]);
+  .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript));
 
 mkdirSync(dirname(outputPath), { recursive: true });
 writeFileSync(outputPath, html);
-console.log(`${outputPath}: ${html.length} bytes`);
+console.log(`${outputPath}: ${Buffer.byteLength(html)} bytes`);
