@@ -50,10 +50,6 @@ done
 work=$(mktemp -d /tmp/psychotype-ssh-XXXXXX)
 # The account reads its authorized_keys and runs the program from here.
 chmod 755 "$work"
-# The clients' home is here too: ssh makes ~/.ssh in the home it runs in,
-# and the test leaves nothing in root's.
-mkdir "$work/client-home"
-export HOME=$work/client-home
 account=
 sshd_pid=
 tmux_servers=()
