@@ -13,28 +13,32 @@ install(TARGETS psychotype RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # compressed with `gzip -9n` (no name or time stamp in the file, so the
 # package is reproducible), as Debian wants them.
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
+# The English page is man/psychotype.1, each translation
+# man/<language>/psychotype.1.
 set(PSYCHOTYPE_MANUAL_PAGES)
-foreach(language IN ITEMS en ru)
-  if(language STREQUAL "en")
-    set(page_dir man)
+file(GLOB translated_pages RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/man/*/psychotype.1)
+foreach(source IN ITEMS man/psychotype.1 ${translated_pages})
+  get_filename_component(page_dir ${source} DIRECTORY)
+  if(page_dir STREQUAL "man")
     set(install_dir ${CMAKE_INSTALL_MANDIR}/man1)
   else()
-    set(page_dir man/${language})
+    get_filename_component(language ${page_dir} NAME)
     set(install_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
   endif()
-  set(page ${CMAKE_BINARY_DIR}/${page_dir}/psychotype.1)
-  configure_file(${page_dir}/psychotype.1 ${page} @ONLY)
+  set(page ${CMAKE_BINARY_DIR}/${source})
+  configure_file(${source} ${page} @ONLY)
   add_custom_command(
     OUTPUT ${page}.gz
     COMMAND ${GZIP_EXECUTABLE} -9 -n -f -k ${page}
     DEPENDS ${page}
-    COMMENT "Compressing the manual page ${page_dir}/psychotype.1"
+    COMMENT "Compressing the manual page ${source}"
     VERBATIM)
   install(FILES ${page}.gz DESTINATION ${install_dir})
   list(APPEND PSYCHOTYPE_MANUAL_PAGES ${page})
 endforeach()
-add_custom_target(manual_pages ALL
-  DEPENDS ${CMAKE_BINARY_DIR}/man/psychotype.1.gz ${CMAKE_BINARY_DIR}/man/ru/psychotype.1.gz)
+list(TRANSFORM PSYCHOTYPE_MANUAL_PAGES APPEND .gz OUTPUT_VARIABLE compressed_pages)
+add_custom_target(manual_pages ALL DEPENDS ${compressed_pages})
 
 # For `make install`, the licence and the change log go with the program,
 # the change log compressed like the manual pages. The Debian package turns

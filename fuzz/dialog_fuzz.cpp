@@ -13,7 +13,7 @@
 
 #include "console/screen_console.hpp"
 #include "console/terminal_driver.hpp"
-#include "content/editions.hpp"
+#include "content/ru/edition.hpp"
 #include "content/ru/notice_texts.hpp"
 #include "dialog/run_to_end.hpp"
 #include "fuzz_check.hpp"
@@ -45,7 +45,6 @@ class CheckedScriptedTerminal final : public psychotype::testing::ScriptedTermin
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    psychotype::console::resetBreakRequest();
     CheckedScriptedTerminal terminal;
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0xFF) {
@@ -60,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             {psychotype::ru::texts::kTooSmallNotice, psychotype::ru::texts::kTooSmallShortNotice});
         terminal.driver = &driver;
         psychotype::console::ScreenConsole console(driver, driver);
-        psychotype::dialog::runToEnd(console, psychotype::russianEdition());
+        psychotype::dialog::runToEnd(console, psychotype::ru::kEdition);
     }
     check(terminal.frames > 0, "the dialog showed nothing");
     return 0;

@@ -36,10 +36,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/screen_console.hpp"
-#include "content/editions.hpp"
+#include "content/ru/edition.hpp"
 #include "dialog/dialog.hpp"
 #include "terminal_model.hpp"
 #include "text/cell_encoding.hpp"
@@ -106,7 +107,7 @@ class RecordingKeys final : public psychotype::console::Keyboard {
   public:
     std::optional<Key> waitForKey() override {
         if (answer_ == std::size(kAnswers)) {
-            psychotype::console::requestBreak();
+            ended_ = true;
             return std::nullopt;
         }
         const std::string_view keys = kAnswers[answer_].keys;
@@ -120,6 +121,7 @@ class RecordingKeys final : public psychotype::console::Keyboard {
         return psychotype::console::characterKey(static_cast<std::uint8_t>(c));
     }
     void discardTypeAhead() override {}
+    bool takeBreakRequest() override { return std::exchange(ended_, false); }
 
     const psychotype::console::ScreenConsole* console = nullptr;
     std::vector<Step> steps;
@@ -127,6 +129,7 @@ class RecordingKeys final : public psychotype::console::Keyboard {
   private:
     std::size_t answer_ = 0;
     std::size_t next_ = 0;
+    bool ended_ = false;  // the answers ran out: the end, as on a break
 };
 
 class NoDisplay final : public psychotype::console::Display {
@@ -139,7 +142,7 @@ std::vector<Step> modelSteps() {
     RecordingKeys keys;
     psychotype::console::ScreenConsole console(display, keys);
     keys.console = &console;
-    psychotype::dialog::runDialog(console, psychotype::russianEdition());
+    psychotype::dialog::runDialog(console, psychotype::ru::kEdition);
     keys.steps.push_back(Step{console.screen(), false});
     if (keys.steps.size() != kSteps) fail("the pass did not end after its last answer");
     return std::move(keys.steps);

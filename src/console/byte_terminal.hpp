@@ -54,7 +54,8 @@ class ByteTerminal {
     // they are written even when the output has been given up.
     virtual void writeLast(std::string_view bytes) = 0;
     // Waits for typed bytes until deadlineMs (no deadline: without bound),
-    // a break request or news of the terminal, whichever comes first.
+    // a break request or news of the terminal, whichever comes first; a
+    // break request not yet taken ends the wait at once.
     virtual Input waitForInput(std::optional<std::int64_t> deadlineMs) = 0;
     // Drops every typed byte not yet read.
     virtual void discardInput() = 0;
@@ -65,6 +66,10 @@ class ByteTerminal {
     // while the terminal was in its own modes, which turn Enter into LF.
     virtual std::size_t bytesTypedAhead() { return 0; }
     virtual TerminalNews takeNews() { return {}; }
+    // Whether a break has been asked of this terminal's run since the last
+    // call (the break key, a signal that ends the program, the terminal
+    // gone); each request is reported once.
+    virtual bool takeBreakRequest() = 0;
     // Called after stopRequested once the terminal has been sent the bytes
     // that restore it: stops the program until it is continued, and takes the
     // terminal over again.

@@ -1,6 +1,5 @@
 #include "console/line_console.hpp"
 
-#include "console/break_request.hpp"
 #include "console/first_field.hpp"
 
 namespace psychotype::console {
@@ -36,15 +35,22 @@ void LineConsole::printLine(Text text) {
     stream_.write("\n");
 }
 
+bool LineConsole::breakPending() {
+    if (stream_.takeBreakRequest()) breakRequested_ = true;
+    return breakRequested_;
+}
+
 void LineConsole::checkBreak() {
-    if (breakRequested.exchange(false)) endProgram();
+    if (!breakPending()) return;
+    breakRequested_ = false;
+    endProgram();
 }
 
 std::string LineConsole::ask(Text prompt) {
     writeText(prompt);
     writeText("? ");
     stream_.flush();
-    if (breakRequested.load()) endAtPrompt();
+    if (breakPending()) endAtPrompt();
     const std::optional<std::string> read = stream_.readLine();
     if (!read) endAtPrompt();
     const std::string line = keptLine(*read, options_.input);
@@ -56,9 +62,11 @@ std::string LineConsole::ask(Text prompt) {
 }
 
 // The end of input or a break at a prompt: the prompt's row is ended, and
-// nothing else is written.
+// nothing else is written. A break that ended the read is taken here, so
+// that the last flush still gets the time a reader is given after one.
 void LineConsole::endAtPrompt() {
-    resetBreakRequest();
+    breakPending();
+    breakRequested_ = false;
     stream_.write("\n");
     stream_.flush();
     endProgram();

@@ -26,6 +26,9 @@ class LineStream {
     // The next line, without its line end (LF or CR LF). Nothing at the end
     // of input, or when a break request interrupted the wait.
     virtual std::optional<std::string> readLine() = 0;
+    // Whether a break has been asked of the run since the last call (a
+    // signal that ends the program); each request is reported once.
+    virtual bool takeBreakRequest() = 0;
 };
 
 struct LineConsoleOptions {
@@ -50,10 +53,12 @@ class LineConsole final : public Console {
 
   private:
     void writeText(Text text);
+    bool breakPending();
     [[noreturn]] void endAtPrompt();
 
     LineStream& stream_;
     LineConsoleOptions options_;
+    bool breakRequested_ = false;  // reported by the stream, not yet acted on
 };
 
 // A line as it was read, made into the line an answer is taken from: decoded

@@ -32,7 +32,7 @@ void ScreenConsole::lineBreak() {
 }
 
 void ScreenConsole::checkBreak() {
-    if (breakRequested.exchange(false)) {
+    if (keyboard_.takeBreakRequest()) {
         keyboard_.discardTypeAhead();
         endProgram();
     }

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "console/break_request.hpp"
 #include "console/console.hpp"
 #include "console/key_decoder.hpp"
 #include "console/screen.hpp"
@@ -35,6 +34,9 @@ class Keyboard {
     virtual std::optional<Key> waitForKey() = 0;
     // Drops every key typed and not yet read.
     virtual void discardTypeAhead() = 0;
+    // Whether a break has been requested of the run since the last call:
+    // the console then ends the run. Each request is reported once.
+    virtual bool takeBreakRequest() = 0;
 };
 
 class ScreenConsole final : public Console {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "console/break_request.hpp"
 #include "console/terminal_sequences.hpp"
 
 namespace psychotype::console {
@@ -55,7 +54,7 @@ std::optional<Key> TerminalDriver::waitForKey() {
         if (!tooSmall_) {
             if (auto key = decoder_.takeKey()) return key;
         }
-        if (inputEnded_ || breakRequested.load()) return std::nullopt;
+        if (inputEnded_ || breakPending()) return std::nullopt;
         const std::optional<std::int64_t> deadline = tooSmall_ ? std::nullopt : decoder_.deadline();
         const Input input = terminal_.waitForInput(deadline);
         switch (input.event) {
@@ -71,7 +70,7 @@ std::optional<Key> TerminalDriver::waitForKey() {
             case InputEvent::Ended:
                 // Nothing more can be typed: the program ends as on a break.
                 inputEnded_ = true;
-                requestBreak();
+                breakRequested_ = true;
                 return std::nullopt;
         }
     }
@@ -80,6 +79,17 @@ std::optional<Key> TerminalDriver::waitForKey() {
 void TerminalDriver::discardTypeAhead() {
     terminal_.discardInput();
     decoder_.reset();
+}
+
+bool TerminalDriver::breakPending() {
+    if (terminal_.takeBreakRequest()) breakRequested_ = true;
+    return breakRequested_;
+}
+
+bool TerminalDriver::takeBreakRequest() {
+    const bool requested = breakPending();
+    breakRequested_ = false;
+    return requested;
 }
 
 void TerminalDriver::handleNews() {

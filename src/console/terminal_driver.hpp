@@ -37,6 +37,7 @@ class TerminalDriver final : public Display, public Keyboard {
     void show(const Screen& screen, const Screen::Changes& changes, bool cursorVisible) override;
     std::optional<Key> waitForKey() override;
     void discardTypeAhead() override;
+    bool takeBreakRequest() override;
 
     // Idempotent: the bytes that leave the terminal as the shell expects it,
     // the last the terminal is sent.
@@ -47,6 +48,7 @@ class TerminalDriver final : public Display, public Keyboard {
     bool cursorShown() const { return lastCursorVisible_; }
 
   private:
+    bool breakPending();
     void handleNews();
     void suspend();
     void resumeAfterStop();
@@ -58,6 +60,7 @@ class TerminalDriver final : public Display, public Keyboard {
     Renderer renderer_;
     KeyDecoder decoder_;
     bool inputEnded_ = false;
+    bool breakRequested_ = false;  // reported by the terminal, not yet taken by the console
     bool restored_ = false;
     bool tooSmall_ = false;
     bool noticeShown_ = false;

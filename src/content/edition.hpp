@@ -1,7 +1,7 @@
 #pragma once
-// One edition of the test: every text the dialog shows, in one language.
-// The dialog receives an edition and names no text of its own; each
-// language's folder under content/ gives one.
+// One edition of the test: every text the dialog and the command line show,
+// in one language. The dialog receives an edition and names no text of its
+// own; each language's folder under content/ gives one.
 
 #include "content/psychotype.hpp"
 #include "content/questions.hpp"
@@ -37,6 +37,29 @@ struct Notices {
     Text tooSmallShort;
 };
 
+// The help (--help) and the messages of the command line.
+struct CommandLineTexts {
+    Lines usage;
+    Text unknownOption;
+    Text unexpectedOperand;
+    Text unknownLanguage;
+    Text seeHelp;
+    Text internalError;
+    // A failed read or write, and what the system said about it.
+    Text readFailure;
+    Text writeFailure;
+    Text waitFailure;
+    Text noSpace;
+    Text deviceError;
+    Text quotaExceeded;
+    Text fileTooLarge;
+    Text streamClosed;
+    Text noPermission;
+    Text streamUnsuitable;
+    Text deviceGone;
+    Text systemError;
+};
+
 struct Edition {
     OpeningTexts opening;
     QuestionTexts questions;
@@ -45,6 +68,7 @@ struct Edition {
     PsychotypeTable psychotypes;
     Text exitPrompt;  // the exit confirmation; each final prompt ends in the same words
     Notices notices;
+    CommandLineTexts commandLine;
 };
 
 }  // namespace psychotype

@@ -9,43 +9,27 @@ namespace psychotype {
 
 namespace {
 
-struct Offered {
-    Language language;
-    std::string_view shortName;
-    const Edition& edition;
-};
-
-const std::array<Offered, 2> kOffered = {{
-    {Language::Russian, "ru", ru::kEdition},
-    {Language::English, "en", en::kEdition},
+const std::array<Language, 2> kLanguages = {{
+    {"ru", ru::kEdition},
+    {"en", en::kEdition},
 }};
-
-const Offered& offeredFor(Language language) {
-    for (const Offered& offered : kOffered) {
-        if (offered.language == language) return offered;
-    }
-    return kOffered.front();
-}
 
 }  // namespace
 
-const Edition& editionOf(Language language) {
-    return offeredFor(language).edition;
+std::span<const Language> languages() {
+    return kLanguages;
 }
 
-const Edition& russianEdition() {
-    return ru::kEdition;
+// Russian: the language the test was written in.
+const Language& defaultLanguage() {
+    return kLanguages.front();
 }
 
-std::optional<Language> languageNamed(std::string_view name) {
-    for (const Offered& offered : kOffered) {
-        if (offered.shortName == name) return offered.language;
+const Language* languageNamed(std::string_view shortName) {
+    for (const Language& language : kLanguages) {
+        if (language.shortName == shortName) return &language;
     }
-    return std::nullopt;
-}
-
-std::string_view shortNameOf(Language language) {
-    return offeredFor(language).shortName;
+    return nullptr;
 }
 
 }  // namespace psychotype

@@ -1,9 +1,8 @@
 #pragma once
-// The editions the program offers, one for each language. A language is a
-// folder under content/ that gives one Edition, and one row of the list in
-// editions.cpp.
+// The languages the program offers, each with its edition. A language is a
+// folder under content/ that gives one Edition, and one row of the table in
+// editions.cpp; everything that lists or chooses languages reads the table.
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -11,19 +10,21 @@
 
 namespace psychotype {
 
-enum class Language { Russian, English };
+struct Language {
+    // "ru", "en": the value of --lang, the page's address, and the start of
+    // a locale's name that asks for it.
+    std::string_view shortName;
+    const Edition& edition;
+};
 
-// The edition of a language.
-const Edition& editionOf(Language language);
+// Every language offered, in the order the help lists them.
+std::span<const Language> languages();
 
-// The Russian edition, the one a front end shows when it offers no choice.
-const Edition& russianEdition();
+// The language shown when nothing asks for one the program offers: no
+// --lang, a locale in no offered language, a page address without one.
+const Language& defaultLanguage();
 
-// The language a short name ("ru", "en") stands for, if any: the value of
-// --lang and the page's address.
-std::optional<Language> languageNamed(std::string_view name);
-
-// The short name of a language.
-std::string_view shortNameOf(Language language);
+// The language of a short name, if the program offers it; nullptr otherwise.
+const Language* languageNamed(std::string_view shortName);
 
 }  // namespace psychotype

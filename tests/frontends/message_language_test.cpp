@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/en/edition.hpp"
 #include "frontends/cli/options.hpp"
-#include "frontends/cli/usage_text.hpp"
 
 namespace psychotype::locale {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 struct LanguageCase {
     std::vector<std::string_view> arguments;
     MessageVariables variables;
-    Language language;
+    std::string_view language;  // the short name
 };
 
 class LanguageChoice : public ::testing::TestWithParam<LanguageCase> {};
@@ -24,11 +24,12 @@ class LanguageChoice : public ::testing::TestWithParam<LanguageCase> {};
 TEST_P(LanguageChoice, OfArgumentsAndEnvironment) {
     const cli::Options options = cli::parseOptions(GetParam().arguments);
     ASSERT_EQ(options.command, cli::Command::RunTest);
-    EXPECT_EQ(chosenLanguage(options.language, GetParam().variables), GetParam().language);
+    EXPECT_EQ(chosenLanguage(options.language, GetParam().variables).shortName,
+              GetParam().language);
 }
 
-constexpr Language ru = Language::Russian;
-constexpr Language en = Language::English;
+constexpr std::string_view ru = "ru";
+constexpr std::string_view en = "en";
 
 MessageVariables withLang(const char* lang) {
     return {.lang = lang};
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every English text of the command line is printable ASCII, like the
 // English edition itself.
 TEST(EnglishCommandLine, TextsAreAsciiOnly) {
-    const cli::CommandLineTexts& texts = cli::commandLineTexts(Language::English);
+    const CommandLineTexts& texts = en::kEdition.commandLine;
     std::vector<Text> all(texts.usage.begin(), texts.usage.end());
     all.insert(all.end(),
                {texts.unknownOption, texts.unexpectedOperand, texts.unknownLanguage, texts.seeHelp,

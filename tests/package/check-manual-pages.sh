@@ -57,18 +57,31 @@ check_page "$russian" ИМЯ СИНТАКСИС ОПИСАНИЕ ПАРАМЕТ�
     "ПЕРЕМЕННЫЕ ОКРУЖЕНИЯ" ПРИМЕРЫ "АВТОРСКИЕ ПРАВА" "СМОТРИТЕ ТАКЖЕ"
 
 # In the C locale man renders to plain ASCII: the English page must still
-# render without a warning (its few Russian quotations fall back to Latin).
+# render without a warning.
 render "$english" env LC_ALL=C MANWIDTH=80 man --warnings -l "$english"
 
+# The English page quotes the English edition only: not one Cyrillic letter
+# (U+0400 to U+04FF), in its source or as man renders it in UTF-8.
+cyrillic='[\x{0400}-\x{04FF}]'
+if LC_ALL=C.UTF-8 grep -nP "$cyrillic" "$english"; then
+    fail "$english: a Cyrillic letter in the English page's source"
+fi
+if LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$english" 2>/dev/null |
+    LC_ALL=C.UTF-8 grep -nP "$cyrillic"; then
+    fail "$english: a Cyrillic letter in the rendered English page"
+fi
+
 # The Russian page is a translation: the same sections, the same entries
-# and the same examples as the English one.
+# and the same examples as the English one, whose pipe example names the
+# English edition with --lang en.
 for macro in SH TP EX; do
     en_count=$(grep -c "^\.$macro\b" "$english")
     ru_count=$(grep -c "^\.$macro\b" "$russian")
     [ "$en_count" = "$ru_count" ] ||
         fail "the pages differ in .$macro lines: English $en_count, Russian $ru_count"
 done
-diff <(sed -n '/^\.EX/,/^\.EE/p' "$english") <(sed -n '/^\.EX/,/^\.EE/p' "$russian") >/dev/null ||
+diff <(sed -n '/^\.EX/,/^\.EE/p' "$english" | sed 's/ \\-\\-lang en / /') \
+    <(sed -n '/^\.EX/,/^\.EE/p' "$russian") >/dev/null ||
     fail "the pages differ in their examples"
 
 [ $status -eq 0 ] && echo "both manual pages render without a warning"

@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -98,16 +99,18 @@ class ScriptedKeyboard : public console::Keyboard {
     }
     void press(Key key) { events_.emplace_back(key); }
     void pressBreak() { events_.emplace_back(BreakKey{}); }
+    // A break asked for before the next key is awaited.
+    void requestBreak() { breakRequested_ = true; }
 
     std::optional<Key> waitForKey() override {
         if (events_.empty()) {
-            console::requestBreak();
+            breakRequested_ = true;
             return std::nullopt;
         }
         const Event event = events_.front();
         events_.pop_front();
         if (std::holds_alternative<BreakKey>(event)) {
-            console::requestBreak();
+            breakRequested_ = true;
             return std::nullopt;
         }
         return std::get<Key>(event);
@@ -116,6 +119,7 @@ class ScriptedKeyboard : public console::Keyboard {
         events_.clear();
         ++discards;
     }
+    bool takeBreakRequest() override { return std::exchange(breakRequested_, false); }
 
     std::size_t pending() const { return events_.size(); }
     int discards = 0;
@@ -123,6 +127,7 @@ class ScriptedKeyboard : public console::Keyboard {
   private:
     using Event = std::variant<Key, BreakKey>;
     std::deque<Event> events_;
+    bool breakRequested_ = false;
 };
 
 // Records how the console used the display.
@@ -141,9 +146,6 @@ class RecordingDisplay : public console::Display {
 };
 
 struct ConsoleHarness {
-    ConsoleHarness() { console::resetBreakRequest(); }
-    ~ConsoleHarness() { console::resetBreakRequest(); }
-
     std::vector<std::string> rows() const { return screenRows(console.screen()); }
     console::Cursor cursor() const { return console.screen().cursor(); }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console_harness.hpp"
-#include "content/editions.hpp"
+#include "content/ru/edition.hpp"
 #include "dialog/dialog.hpp"
 #include "dialog/lookup.hpp"
 #include "dialog/navigation.hpp"
@@ -34,7 +34,7 @@ struct DialogDriver {
     bool run(std::initializer_list<std::string_view> answers = {}) {
         h.keys.answer(answers);
         try {
-            dialog::runDialog(h.console, russianEdition(), state);
+            dialog::runDialog(h.console, ru::kEdition, state);
             return true;
         } catch (const console::ProgramEnd&) {
             return false;

@@ -1,10 +1,10 @@
 #pragma once
 // The Russian edition, whose texts the unit tests compare with.
 
-#include "content/editions.hpp"
+#include "content/ru/edition.hpp"
 
 namespace psychotype::testing {
 
-inline const Edition& kRussian = russianEdition();
+inline const Edition& kRussian = ru::kEdition;
 
 }  // namespace psychotype::testing

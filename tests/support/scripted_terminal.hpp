@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "console/break_request.hpp"
 #include "console/byte_terminal.hpp"
 #include "console/screen.hpp"
 #include "terminal_model.hpp"
@@ -101,7 +100,7 @@ class ScriptedTerminal : public console::ByteTerminal {
             case Kind::Pause:
                 return console::Input{InputEvent::Deadline, {}, nowMs_};
             case Kind::Break:
-                console::requestBreak();
+                breakRequested_ = true;
                 break;
             case Kind::Resize:
                 size_ = event.size;
@@ -122,6 +121,7 @@ class ScriptedTerminal : public console::ByteTerminal {
     std::optional<console::TerminalSize> size() override { return size_; }
     std::size_t bytesTypedAhead() override { return std::exchange(typedAhead_, 0); }
     console::TerminalNews takeNews() override { return std::exchange(news_, {}); }
+    bool takeBreakRequest() override { return std::exchange(breakRequested_, false); }
     // The shell draws on the screen while the program is stopped; what the
     // terminal showed when it stopped is kept for the test.
     void stop() override {
@@ -152,6 +152,7 @@ class ScriptedTerminal : public console::ByteTerminal {
     std::size_t typedAhead_ = 0;
     std::string typedWhileStopped_;
     console::TerminalNews news_;
+    bool breakRequested_ = false;
     int stops_ = 0;
     bool cursorShownAtStop_ = false;
     bool regionSetAtStop_ = true;

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "content/en/command_line_texts.hpp"
 #include "content/en/dialog_texts.hpp"
 #include "content/en/edition.hpp"
-#include "content/en/usage_text.hpp"
+#include "content/en/notice_texts.hpp"
 #include "content/ru/dialog_texts.hpp"
 #include "russian_edition.hpp"
 
@@ -39,9 +40,9 @@ std::vector<Text> allEnglishTexts() {
         texts.end(),
         {en::texts::kIntroPrompt, en::texts::kHelpPrompt, en::texts::kExitPrompt,
          en::texts::kQuestionSeparator, en::texts::kQuestionPrompt, en::texts::kResultBannerLine,
-         en::texts::kResultStarsLine, en::texts::kResultLeadIn, en::texts::kTerminalTooSmall,
-         en::texts::kTerminalTooSmallNarrow, en::cli::kUnknownArgument, en::cli::kUnknownLanguage,
-         en::cli::kSeeHelp, en::cli::kStreamFailure, en::cli::kInternalError});
+         en::texts::kResultStarsLine, en::texts::kResultLeadIn, en::texts::kTooSmallNotice,
+         en::texts::kTooSmallShortNotice, en::cli::kUnknownArgument, en::cli::kUnknownLanguage,
+         en::cli::kSeeHelp, en::cli::kInternalError});
     return texts;
 }
 
@@ -124,6 +125,30 @@ TEST(EnglishTexts, PortraitsAreNumberedIndentedAndClosed) {
             }
         }
         EXPECT_EQ(point, 8);
+    }
+}
+
+// How many printed lines each of the eight points takes.
+std::vector<std::size_t> linesPerPoint(const Portrait& portrait) {
+    std::vector<std::size_t> counts;
+    for (Text line : printedLines(portrait)) {
+        const Text rest = line.substr(line.find_first_not_of(' '));
+        const bool opensAPoint =
+            rest.size() > 2 && rest[0] >= '1' && rest[0] <= '8' && rest[1] == ')' && rest[2] == ' ';
+        if (opensAPoint) counts.push_back(0);
+        if (!counts.empty()) ++counts.back();
+    }
+    return counts;
+}
+
+// Point by point, not only half by half: a point that grows by a line while
+// its neighbour shrinks would keep the halves' totals but not the page.
+TEST(EnglishTexts, EveryPointTakesTheRussianNumberOfLines) {
+    for (std::size_t i = 0; i < kPsychotypeCount; ++i) {
+        const Psychotype& en = en::kEdition.psychotypes[i];
+        SCOPED_TRACE(std::string(en.pseudonym));
+        EXPECT_EQ(linesPerPoint(en.portrait),
+                  linesPerPoint(testing::kRussian.psychotypes[i].portrait));
     }
 }
 

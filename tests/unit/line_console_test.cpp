@@ -6,9 +6,9 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "console/line_splitter.hpp"
 #include "console_harness.hpp"
@@ -31,14 +31,18 @@ class ScriptedStream : public LineStream {
     }
     std::optional<std::string> readLine() override {
         unflushedAtRead_ = unflushedAtRead_ || !pending_.empty();
-        if (breakWhileWaiting_) requestBreak();
+        if (breakWhileWaiting_) breakRequested_ = true;
         if (lines_.empty() || breakWhileWaiting_) return std::nullopt;
         std::string line = lines_.front();
         lines_.pop_front();
         return line;
     }
 
+    bool takeBreakRequest() override { return std::exchange(breakRequested_, false); }
+
     void breakWhileWaiting() { breakWhileWaiting_ = true; }
+    void requestBreak() { breakRequested_ = true; }
+    bool breakRequestTaken() const { return !breakRequested_; }
     std::string output() const { return flushed_ + pending_; }
     bool readWithUnflushedOutput() const { return unflushedAtRead_; }
 
@@ -48,14 +52,10 @@ class ScriptedStream : public LineStream {
     std::string flushed_;
     bool unflushedAtRead_ = false;
     bool breakWhileWaiting_ = false;
+    bool breakRequested_ = false;
 };
 
-struct LineConsoleTest : ::testing::Test {
-    LineConsoleTest() { resetBreakRequest(); }
-    ~LineConsoleTest() override { resetBreakRequest(); }
-};
-
-TEST_F(LineConsoleTest, WritesLinesClearingsAndPromptsAndFlushesBeforeEachRead) {
+TEST(LineConsole, WritesLinesClearingsAndPromptsAndFlushesBeforeEachRead) {
     ScriptedStream stream({"  y, n", "b"});
     LineConsole console(stream, {});
     console.clearScreen();
@@ -67,7 +67,7 @@ TEST_F(LineConsoleTest, WritesLinesClearingsAndPromptsAndFlushesBeforeEachRead) 
     EXPECT_FALSE(stream.readWithUnflushedOutput());
 }
 
-TEST_F(LineConsoleTest, EchoesEachAnswerWithControlCodesAsGlyphs) {
+TEST(LineConsole, EchoesEachAnswerWithControlCodesAsGlyphs) {
     ScriptedStream stream({"\x07q\t\x1b[1m", ""});
     LineConsole console(stream, {.input = {}, .echoAnswers = true});
     EXPECT_EQ(console.ask("Вопрос"_cp866), "\x07q\t\x1b[1m");
@@ -75,31 +75,32 @@ TEST_F(LineConsoleTest, EchoesEachAnswerWithControlCodesAsGlyphs) {
     EXPECT_EQ(stream.output(), "Вопрос? •q○←[1m\nВопрос? \n");
 }
 
-TEST_F(LineConsoleTest, EndOfInputAtAPromptEndsItsRowAndTheProgram) {
+TEST(LineConsole, EndOfInputAtAPromptEndsItsRowAndTheProgram) {
     ScriptedStream stream({});
     LineConsole console(stream, {.input = {}, .echoAnswers = true});
     EXPECT_THROW(console.ask("Далее 'Enter'"_cp866), ProgramEnd);
     EXPECT_EQ(stream.output(), "Далее 'Enter'? \n");
 }
 
-TEST_F(LineConsoleTest, BreakWhileWaitingEndsLikeTheEndOfInputAndIsCleared) {
+TEST(LineConsole, BreakWhileWaitingEndsLikeTheEndOfInputAndIsCleared) {
     ScriptedStream stream({"never read"});
     stream.breakWhileWaiting();
     LineConsole console(stream, {});
     EXPECT_THROW(console.ask("Вопрос"_cp866), ProgramEnd);
     EXPECT_EQ(stream.output(), "Вопрос? \n");
-    EXPECT_FALSE(breakRequested.load());
+    // Taken, so that the flush on the way out is not cut short by it.
+    EXPECT_TRUE(stream.breakRequestTaken());
 }
 
-TEST_F(LineConsoleTest, BreakBeforeAPrintedLineEndsWithoutIt) {
+TEST(LineConsole, BreakBeforeAPrintedLineEndsWithoutIt) {
     ScriptedStream stream({});
     LineConsole console(stream, {});
-    requestBreak();
+    stream.requestBreak();
     EXPECT_THROW(console.printLine("Невидимая"_cp866), ProgramEnd);
     EXPECT_EQ(stream.output(), "");
 }
 
-TEST_F(LineConsoleTest, AnswerIsTakenFromTheFirst255CharactersInTheInputEncoding) {
+TEST(LineConsole, AnswerIsTakenFromTheFirst255CharactersInTheInputEncoding) {
     // A KOI8-R style table: 0xC4 is д.
     SingleByteInput koi{};
     for (int byte = 0; byte < 0x80; ++byte) koi[byte] = static_cast<std::uint8_t>(byte);

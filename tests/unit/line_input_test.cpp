@@ -203,20 +203,19 @@ TEST(BreakRequest, EndsTheWaitAtOnceAndDiscardsTheKeysTypedAhead) {
     EXPECT_EQ(h.cursor(), (Cursor{1, 11}));
     EXPECT_EQ(h.keys.discards, 1);
     EXPECT_EQ(h.keys.pending(), 0u);
-    EXPECT_FALSE(breakRequested.load());
 }
 
 TEST(BreakRequest, EndsBeforeTheNextPrintLineShowsAnything) {
     ConsoleHarness h;
     h.console.printLine("first"_cp866);
-    requestBreak();
+    h.keys.requestBreak();
     EXPECT_THROW(h.console.printLine("second"_cp866), ProgramEnd);
     EXPECT_EQ(h.rows(), screenOf({"first"}));
 }
 
 TEST(BreakRequest, WaitsThroughClearScreenAndThePrompt) {
     ConsoleHarness h;
-    requestBreak();
+    h.keys.requestBreak();
     h.console.clearScreen();
     EXPECT_THROW(h.console.ask(kPrompt), ProgramEnd);
     EXPECT_EQ(h.rows(), screenOf({"Вопрос?"}));

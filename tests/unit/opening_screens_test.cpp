@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/editions.hpp"
+#include "content/ru/edition.hpp"
 #include "dialog_harness.hpp"
 #include "expected_screens.hpp"
 #include "russian_edition.hpp"
@@ -130,7 +130,7 @@ TEST_F(DialogTest, AfterARestartQAtTheKeyHelpStillAsksToLeave) {
 
 TEST_F(DialogTest, YAtTheExitConfirmationEndsWithoutDiscardingTypeAhead) {
     h.keys.type("q\ry\rextra");
-    dialog::runDialog(h.console, russianEdition(), state);
+    dialog::runDialog(h.console, ru::kEdition, state);
     EXPECT_EQ(h.keys.pending(), 5u);
     EXPECT_EQ(cursor(), (console::Cursor{11, 1}));
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "content/editions.hpp"
+#include "content/ru/edition.hpp"
 #include "dialog/dialog.hpp"
 #include "dialog/result_text.hpp"
 
@@ -62,7 +62,7 @@ std::string withoutClosingWords(std::string prompt) {
 class ResultText : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(ResultText, IsEveryLineThePagePrints) {
-    const psychotype::Edition& russian = psychotype::russianEdition();
+    const psychotype::Edition& russian = psychotype::ru::kEdition;
     const Psychotype& type = russian.psychotypes[GetParam()];
     TranscriptConsole console(answersFor(type.code));
     EXPECT_THROW(psychotype::dialog::runDialog(console, russian), psychotype::console::ProgramEnd);

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "console/break_request.hpp"
-#include "content/editions.hpp"
+#include "content/ru/edition.hpp"
 #include "dialog/run_to_end.hpp"
 #include "expected_screens.hpp"
 #include "scripted_terminal.hpp"
@@ -21,6 +21,7 @@ using expected::kIntroPrompt;
 using expected::kIntroRows;
 using expected::screenOf;
 using testing::ScriptedTerminal;
+using testing::TerminalModel;
 
 // The intro with its prompt answered and the exit prompt below it.
 std::vector<std::string> introThenExitPrompt(const std::string& introAnswer,
@@ -50,11 +51,7 @@ struct TypedAheadCase {
     friend void PrintTo(const TypedAheadCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TypedAhead : public ::testing::TestWithParam<TypedAheadCase> {
-  protected:
-    void SetUp() override { resetBreakRequest(); }
-    void TearDown() override { resetBreakRequest(); }
-};
+class TypedAhead : public ::testing::TestWithParam<TypedAheadCase> {};
 
 TEST_P(TypedAhead, ScreenAtTheEnd) {
     const TypedAheadCase& c = GetParam();
@@ -63,7 +60,7 @@ TEST_P(TypedAhead, ScreenAtTheEnd) {
     if (!c.whileStopped.empty()) terminal.stopAndContinue(c.whileStopped);
     if (!c.toTheProgram.empty()) terminal.type(c.toTheProgram);
 
-    dialog::runOnTerminal(terminal, {}, russianEdition());
+    dialog::runOnTerminal(terminal, {}, ru::kEdition);
 
     EXPECT_EQ(terminal.rows(), c.screen);
     EXPECT_EQ(terminal.model().cursor(),
@@ -98,20 +95,61 @@ INSTANTIATE_TEST_SUITE_P(
                        {12, 12}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
+// The screen needs 80 columns and 24 rows: one fewer of either gets the
+// notice alone, in the top left corner, and no key reaches the dialog.
+struct SizeCase {
+    int columns;
+    int rows;
+    std::vector<std::string> screen;  // what the terminal shows at the first wait
+    TerminalModel::Position cursor;
+    bool cursorVisible;
+    friend void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.columns << "x" << c.rows; }
+};
+
+class TerminalSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(TerminalSize, DecidesBetweenTheScreenAndTheNotice) {
+    const SizeCase& c = GetParam();
+    ScriptedTerminal terminal(c.rows, c.columns);
+    std::optional<std::vector<std::string>> shown;
+    TerminalModel::Position cursor{};
+    bool cursorVisible = false;
+    terminal.onEachWait([&] {
+        if (shown) return;
+        shown = terminal.rows();
+        cursor = terminal.model().cursor();
+        cursorVisible = terminal.model().cursorVisible();
+    });
+    dialog::runOnTerminal(terminal, {}, ru::kEdition);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(*shown, c.screen);
+    EXPECT_EQ(cursor, c.cursor);
+    EXPECT_EQ(cursorVisible, c.cursorVisible);
+    EXPECT_EQ(terminal.model().fault(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TerminalSize,
+    ::testing::Values(
+        SizeCase{80, 24, screenOf(withRows(kIntroRows, {kIntroPrompt}), 24), {9, 24}, true},
+        SizeCase{79, 24, screenOf({"Нужен терминал не меньше 80x24"}, 24), {1, 31}, false},
+        SizeCase{80, 23, screenOf({"Нужен терминал не меньше 80x24"}, 23), {1, 31}, false}),
+    [](const auto& instance) {
+        return std::to_string(instance.param.columns) + "x" + std::to_string(instance.param.rows);
+    });
+
 // A stop hands the terminal back as the shell expects it (the cursor shown,
 // no scrolling region); once continued, the screen the shell drew over is
 // painted again.
 TEST(StopAndContinue, RestoresBeforeTheStopAndRepaintsAfter) {
-    resetBreakRequest();
     ScriptedTerminal terminal;
     terminal.stopAndContinue();
-    dialog::runOnTerminal(terminal, {}, russianEdition());
+    dialog::runOnTerminal(terminal, {}, ru::kEdition);
     EXPECT_EQ(terminal.stops(), 1);
     EXPECT_TRUE(terminal.cursorShownAtStop());
     EXPECT_FALSE(terminal.regionSetAtStop());
     EXPECT_EQ(terminal.rows(), screenOf(withRows(kIntroRows, {kIntroPrompt})));
     EXPECT_EQ(terminal.model().fault(), "");
-    resetBreakRequest();
 }
 
 }  // namespace

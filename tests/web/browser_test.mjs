@@ -283,7 +283,7 @@ const cases = {
       await page.click('#language-ru');
       await screenBecomes(page, russian[0], 'after «Русский»');
       const asked = JSON.stringify(page.dialogs);
-      if (asked !== JSON.stringify(['The test will start again in the other language. Switch?'])) {
+      if (asked !== JSON.stringify(['This will restart the test in the other language. Switch?'])) {
         throw new Error(`switching the language mid-test asked ${asked}`);
       }
       await languageBecomes(page, { lang: 'ru', title: 'Психотип', hash: '#ru', restart: 'Пройти тест снова' }, 'after «Русский»');

@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "content/editions.hpp"
 #include "dialog/run_to_end.hpp"
@@ -105,7 +104,6 @@ class ScreenScript {
     // One run of the dialog, up to its end or to a "@restart" or the end of
     // the steps before it ends (then true: the run was abandoned there).
     bool runOnce() {
-        console::resetBreakRequest();
         state_ = dialog::DialogState{};
         terminal_.emplace();
         bool abandoned = false;
@@ -160,6 +158,7 @@ class ScriptedLines final : public console::LineStream {
     explicit ScriptedLines(std::deque<std::string> answers) : answers_(std::move(answers)) {}
     void write(std::string_view bytes) override { out_ += bytes; }
     void flush() override {}
+    bool takeBreakRequest() override { return false; }
     std::optional<std::string> readLine() override {
         if (answers_.empty()) return std::nullopt;
         std::string line = answers_.front();
@@ -180,7 +179,6 @@ class ScriptedLines final : public console::LineStream {
 };
 
 std::vector<std::string> readingViewLines(const Edition& edition, std::deque<std::string> answers) {
-    console::resetBreakRequest();
     ScriptedLines stream(std::move(answers));
     console::LineConsoleOptions options;
     options.echoAnswers = true;
@@ -192,7 +190,7 @@ std::vector<std::string> readingViewLines(const Edition& edition, std::deque<std
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Edition* edition = &russianEdition();
+    const Edition* edition = &defaultLanguage().edition;
     constexpr std::string_view kLanguageOption = "--lang=";
     if (argc > 1 && std::string_view(argv[1]).starts_with(kLanguageOption)) {
         const auto language =
@@ -201,7 +199,7 @@ int main(int argc, char** argv) {
             std::cerr << "web_expected_screens: unknown language " << argv[1] << "\n";
             return 2;
         }
-        edition = &editionOf(*language);
+        edition = &language->edition;
         --argc;
         ++argv;
     }

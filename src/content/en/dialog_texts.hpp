@@ -21,7 +21,7 @@ inline constexpr Text kIntroLines[] = {
 // above the help prompt.
 inline constexpr Text kKeyHelpLines[] = {
     "***********************************************************"_cp866,
-    "Use the English alphabet for the commands"_cp866,
+    "Use English letters for the commands"_cp866,
     "Previous question         'r'"_cp866,
     "Quit                      'q'"_cp866,
     "Continue              'Enter'"_cp866,
@@ -42,10 +42,5 @@ inline constexpr Text kResultStarsLine =
 inline constexpr Text kResultLeadIn = "In other words:"_cp866;
 inline constexpr Text kContinueWithEnter = "Continue 'Enter'"_cp866;
 inline constexpr Text kContinueYesNo = "Continue y/n"_cp866;
-
-// Shown alone on a terminal smaller than the screen: the first from 30
-// columns on, the second on narrower ones.
-inline constexpr Text kTerminalTooSmall = "Terminal too small: need 80x24"_cp866;
-inline constexpr Text kTerminalTooSmallNarrow = "Too small: need 80x24"_cp866;
 
 }  // namespace psychotype::en::texts

@@ -1,7 +1,9 @@
 #include "content/en/edition.hpp"
 
 #include "content/edition_checks.hpp"
+#include "content/en/command_line_texts.hpp"
 #include "content/en/dialog_texts.hpp"
+#include "content/en/notice_texts.hpp"
 #include "content/en/psychotype_table.hpp"
 #include "content/en/statements.hpp"
 
@@ -31,9 +33,10 @@ constexpr Edition kEdition{
     .exitPrompt = texts::kExitPrompt,
     .notices =
         {
-            .tooSmall = texts::kTerminalTooSmall,
-            .tooSmallShort = texts::kTerminalTooSmallNarrow,
+            .tooSmall = texts::kTooSmallNotice,
+            .tooSmallShort = texts::kTooSmallShortNotice,
         },
+    .commandLine = cli::kCommandLineTexts,
 };
 
 static_assert(statementsAreNumbered(kEdition.statements));

@@ -11,28 +11,28 @@
 namespace psychotype::en::statements {
 
 inline constexpr Text kStatement1[] = {
-    "1. Your capacity for work is steady, and if it changes, it is"_cp866,
-    "only for a reason you know. You do not put things off and try"_cp866,
+    "1. Your energy for work is steady, and if it changes, it is"_cp866,
+    "only for a reason you know. You do not put things off; you try"_cp866,
     "to prepare for everything in advance. You are not inclined to"_cp866,
     "change plans and decisions once made. Uncertainty weighs on"_cp866,
     "you, so you need a clear work schedule that sets out what has"_cp866,
     "to be done and when."_cp866,
 };
 inline constexpr Text kStatement2[] = {
-    "2. Your capacity for work has its ups and downs, which"_cp866,
+    "2. Your energy for work has its ups and downs, which"_cp866,
     "often come for no particular reason. You usually make no"_cp866,
     "plans in advance and act as the situation demands. As a"_cp866,
     "rule you make decisions at the last moment, and that is"_cp866,
     "also when you make your main push at work. You find it hard"_cp866,
-    "to meet deadlines and to keep to a strict timetable or an"_cp866,
+    "to meet deadlines and to stick to a strict timetable or an"_cp866,
     "established routine."_cp866,
 };
 inline constexpr Text kStatement3[] = {
     "3. You attach little importance to emotional disagreements"_cp866,
     "between people unless they touch your principles. In business"_cp866,
-    "relations professionalism matters more to you than other"_cp866,
+    "dealings professionalism matters more to you than other"_cp866,
     "personal qualities, and you are not guided by likes and dislikes."_cp866,
-    "You prefer not to discuss your private life: other questions"_cp866,
+    "You prefer not to discuss your private life: other matters"_cp866,
     "interest you far more. You believe that being right matters more"_cp866,
     "than being pleasant."_cp866,
 };
@@ -44,10 +44,10 @@ inline constexpr Text kStatement4[] = {
     "and your tact helps you find the right approach to anyone."_cp866,
 };
 inline constexpr Text kStatement5[] = {
-    "5. You are realistic, practical and active. You are sure of"_cp866,
-    "your needs and can stand up for your own interests. You speak"_cp866,
-    "concretely and to the point, and you dislike long abstract"_cp866,
-    "answers. You distrust theories that are not confirmed by practice"_cp866,
+    "5. You are realistic, practical and active. You know what you"_cp866,
+    "need and can stand up for your own interests. You speak"_cp866,
+    "concretely and to the point, and you dislike long-winded abstract"_cp866,
+    "answers. You distrust theories that are not borne out by practice"_cp866,
     "and by other people's experience, and you always check the"_cp866,
     "results of your work."_cp866,
 };
@@ -61,14 +61,14 @@ inline constexpr Text kStatement6[] = {
 inline constexpr Text kStatement7[] = {
     "7. You are usually reserved and careful in what you say. You prefer"_cp866,
     "to hide your inner state from others and try not to stand out among"_cp866,
-    "them in any way. You seldom take the first step towards getting"_cp866,
-    "acquainted and prefer to keep to a familiar circle of people you"_cp866,
-    "have known for a long time."_cp866,
+    "them in any way. You seldom make the first move towards getting"_cp866,
+    "to know someone, and you prefer to stay within a familiar circle"_cp866,
+    "of people you have known for a long time."_cp866,
 };
 inline constexpr Text kStatement8[] = {
     "8. You are bold, impulsive and decisive. You are not afraid"_cp866,
     "of risk, you are open and trusting, and you readily take the"_cp866,
-    "initiative in new ventures and acquaintances. At work you often"_cp866,
+    "initiative in new ventures and in meeting people. At work you often"_cp866,
     "spend more effort than needed and find it hard to stop in time."_cp866,
 };
 

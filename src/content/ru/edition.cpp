@@ -1,6 +1,7 @@
 #include "content/ru/edition.hpp"
 
 #include "content/edition_checks.hpp"
+#include "content/ru/command_line_texts.hpp"
 #include "content/ru/dialog_texts.hpp"
 #include "content/ru/notice_texts.hpp"
 #include "content/ru/psychotype_table.hpp"
@@ -35,6 +36,7 @@ constexpr Edition kEdition{
             .tooSmall = texts::kTooSmallNotice,
             .tooSmallShort = texts::kTooSmallShortNotice,
         },
+    .commandLine = cli::kCommandLineTexts,
 };
 
 static_assert(statementsAreNumbered(kEdition.statements));

@@ -17,7 +17,7 @@
 
 #include "dialog/run_to_end.hpp"
 #include "frontends/cli/options.hpp"
-#include "frontends/cli/usage_text.hpp"
+#include "frontends/cli/version_text.hpp"
 #include "frontends/locale/message_language.hpp"
 #include "frontends/locale/terminal_encoding.hpp"
 #include "frontends/plain/plain_mode.hpp"
@@ -29,12 +29,12 @@
 
 namespace {
 
+using psychotype::CommandLineTexts;
 using psychotype::Edition;
 using psychotype::Language;
 using psychotype::Lines;
 using psychotype::Text;
 using psychotype::cli::Command;
-using psychotype::cli::CommandLineTexts;
 using psychotype::locale::TerminalEncoding;
 
 constexpr int kStatusDone = 0;
@@ -113,18 +113,17 @@ int runPlain(const TerminalEncoding& encoding, const Edition& edition,
     return kStatusFailed;
 }
 
-int runTest(const TerminalEncoding& encoding, bool plainRequested, Language language) {
+int runTest(const TerminalEncoding& encoding, bool plainRequested, const Edition& edition) {
     const bool plain =
         psychotype::cli::choosesPlainMode(plainRequested, ::isatty(STDIN_FILENO) != 0,
                                           ::isatty(STDOUT_FILENO) != 0, std::getenv("TERM"));
-    const Edition& edition = psychotype::editionOf(language);
-    return plain ? runPlain(encoding, edition, psychotype::cli::commandLineTexts(language))
+    return plain ? runPlain(encoding, edition, edition.commandLine)
                  : runOnTerminal(encoding, edition);
 }
 
-int run(const psychotype::cli::Options& options, Language language,
+int run(const psychotype::cli::Options& options, const Edition& edition,
         const TerminalEncoding& encoding) {
-    const CommandLineTexts& texts = psychotype::cli::commandLineTexts(language);
+    const CommandLineTexts& texts = edition.commandLine;
     switch (options.command) {
         case Command::ShowHelp:
             return showUsage(encoding, texts);
@@ -139,7 +138,7 @@ int run(const psychotype::cli::Options& options, Language language,
         case Command::RunTest:
             break;
     }
-    return runTest(encoding, options.plain, language);
+    return runTest(encoding, options.plain, edition);
 }
 
 psychotype::locale::MessageVariables messageVariablesOfEnvironment() {
@@ -154,20 +153,20 @@ psychotype::locale::MessageVariables messageVariablesOfEnvironment() {
 int main(int argc, char** argv) {
     const TerminalEncoding encoding = psychotype::locale::encodingOfLocale();
     const psychotype::locale::MessageVariables variables = messageVariablesOfEnvironment();
-    Language language = psychotype::locale::messageLanguage(variables);
+    const Language* language = &psychotype::locale::messageLanguage(variables);
     try {
         const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
         const psychotype::cli::Options options = psychotype::cli::parseOptions(arguments);
-        language = psychotype::locale::chosenLanguage(options.language, variables);
-        return run(options, language, encoding);
+        language = &psychotype::locale::chosenLanguage(options.language, variables);
+        return run(options, language->edition, encoding);
     } catch (const std::exception& error) {
         // The terminal was restored while the exception left run().
-        const Text internalError = psychotype::cli::commandLineTexts(language).internalError;
+        const Text internalError = language->edition.commandLine.internalError;
         complain(encoding,
                  std::string(internalError) + ": " + psychotype::cli::shownText(error.what(), {}));
         return kStatusFailed;
     } catch (...) {
-        complain(encoding, std::string(psychotype::cli::commandLineTexts(language).internalError));
+        complain(encoding, std::string(language->edition.commandLine.internalError));
         return kStatusFailed;
     }
 }

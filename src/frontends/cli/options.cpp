@@ -2,8 +2,6 @@
 
 #include <cerrno>
 
-#include "frontends/cli/usage_text.hpp"
-
 namespace psychotype::cli {
 
 namespace {

@@ -23,9 +23,9 @@ enum class Command {
 
 struct Options {
     Command command = Command::RunTest;
-    bool plain = false;                // --plain
-    std::optional<Language> language;  // --lang ru or --lang en (also --lang=en)
-    std::string badArgument;           // the first refused argument, or the value --lang refused
+    bool plain = false;                  // --plain
+    const Language* language = nullptr;  // --lang ru or --lang en (also --lang=en)
+    std::string badArgument;             // the first refused argument, or the value --lang refused
 };
 
 // The arguments after the program's name, in the manner of POSIX: "--"
@@ -49,8 +49,6 @@ bool choosesPlainMode(bool plainRequested, bool inputIsTerminal, bool outputIsTe
 // locale's encoding, control characters as their codes (they are shown as
 // their PC glyphs), and every character the code page lacks as '?'.
 std::string shownText(std::string_view bytes, const InputEncoding& encoding);
-
-struct CommandLineTexts;
 
 // What an errno means, in the words of the program's messages in one
 // language, as a code page 866 text.

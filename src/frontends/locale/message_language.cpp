@@ -18,10 +18,11 @@ bool isCLocale(std::string_view name) {
     return bare == "C" || bare == "POSIX";
 }
 
-// "en", or "en" followed by a territory, codeset or modifier.
-bool namesEnglish(std::string_view name) {
+// The language a locale name begins with ("en", or "en" followed by a
+// territory, codeset or modifier), if the program offers it.
+const Language* offeredLanguageOf(std::string_view name) {
     const std::string_view bare = withoutCodesetAndModifier(name);
-    return bare == "en" || bare.starts_with("en_");
+    return languageNamed(bare.substr(0, bare.find('_')));
 }
 
 std::string_view firstListed(std::string_view list) {
@@ -37,18 +38,19 @@ std::string_view firstListed(std::string_view list) {
 
 }  // namespace
 
-Language messageLanguage(const MessageVariables& variables) {
+const Language& messageLanguage(const MessageVariables& variables) {
     std::string_view locale;
     for (const char* variable : {variables.lcAll, variables.lcMessages, variables.lang}) {
         locale = valueOf(variable);
         if (!locale.empty()) break;
     }
-    if (locale.empty() || isCLocale(locale)) return Language::Russian;
+    if (locale.empty() || isCLocale(locale)) return defaultLanguage();
     const std::string_view listed = firstListed(valueOf(variables.language));
-    return namesEnglish(listed.empty() ? locale : listed) ? Language::English : Language::Russian;
+    const Language* offered = offeredLanguageOf(listed.empty() ? locale : listed);
+    return offered != nullptr ? *offered : defaultLanguage();
 }
 
-Language chosenLanguage(std::optional<Language> requested, const MessageVariables& variables) {
+const Language& chosenLanguage(const Language* requested, const MessageVariables& variables) {
     return requested ? *requested : messageLanguage(variables);
 }
 

@@ -2,7 +2,6 @@
 // The language of the locale's messages, chosen the way gettext chooses a
 // catalogue. Pure: main passes in the environment's values.
 
-#include <optional>
 #include <string_view>
 
 #include "content/editions.hpp"
@@ -19,11 +18,12 @@ struct MessageVariables {
 
 // The locale of messages is the first non-empty of LC_ALL, LC_MESSAGES and
 // LANG. Unless that is the C locale (or none is set), the first non-empty
-// entry of LANGUAGE takes its place. English when the language so found is
-// English ("en", "en_GB.UTF-8", "en@quot"), Russian otherwise.
-Language messageLanguage(const MessageVariables& variables);
+// entry of LANGUAGE takes its place. The language so found is the offered
+// one whose short name it begins with ("en", "en_GB.UTF-8", "en@quot"), or
+// the default language.
+const Language& messageLanguage(const MessageVariables& variables);
 
-// The language a --lang value asks for, else the locale's.
-Language chosenLanguage(std::optional<Language> requested, const MessageVariables& variables);
+// The language --lang asked for (nullptr: none), else the locale's.
+const Language& chosenLanguage(const Language* requested, const MessageVariables& variables);
 
 }  // namespace psychotype::locale

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "dialog/run_to_end.hpp"
 #include "frontends/plain/standard_streams.hpp"
@@ -11,7 +10,6 @@ namespace psychotype::plain {
 
 std::optional<StreamFailure> runPlainDialog(const CellEncoding& output, const InputEncoding& input,
                                             const Edition& edition) {
-    console::resetBreakRequest();
     const BreakSignals signals;
     StandardStreams streams;
     console::LineConsole console(

@@ -8,26 +8,25 @@
 #include <atomic>
 #include <cerrno>
 
-#include "console/break_request.hpp"
 #include "frontends/posix/signal_wait.hpp"
 
 namespace psychotype::plain {
-
-using console::breakRequested;
 
 namespace {
 
 constexpr int kInput = STDIN_FILENO;
 constexpr int kOutput = STDOUT_FILENO;
 
-// Set with the break request by every ending signal, and never cleared
-// while the streams exist: the dialog's check takes the request, and the
-// flush on the way out then gives a reader only a moment.
+// What a handler can do: set flags. The first is the run's break request
+// until the run takes it; the second is never cleared while the streams
+// exist, so that the flush on the way out gives a reader only a moment.
+std::atomic<bool> breakSignalArrived{false};
 std::atomic<bool> endingSignalArrived{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void onBreakSignal(int) {
     endingSignalArrived.store(true);
-    breakRequested.store(true);
+    breakSignalArrived.store(true);
 }
 
 const sigset_t& breakSignals() {
@@ -36,7 +35,7 @@ const sigset_t& breakSignals() {
 }
 
 bool breakPending() {
-    return breakRequested.load();
+    return breakSignalArrived.load();
 }
 
 // How long a reader gets to take the last output once an ending signal has
@@ -47,6 +46,7 @@ constexpr std::int64_t kEndingDrainMs = 200;
 
 // No SA_RESTART: a signal must end a wait.
 BreakSignals::BreakSignals() {
+    breakSignalArrived.store(false);
     endingSignalArrived.store(false);
     handlers_.emplace(std::initializer_list<posix::HandlerSetting>{{SIGINT, onBreakSignal, 0},
                                                                    {SIGTERM, onBreakSignal, 0},
@@ -57,6 +57,10 @@ BreakSignals::BreakSignals() {
 
 StandardStreams::~StandardStreams() {
     flush();
+}
+
+bool StandardStreams::takeBreakRequest() {
+    return breakSignalArrived.exchange(false);
 }
 
 void StandardStreams::write(std::string_view bytes) {

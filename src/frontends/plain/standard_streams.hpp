@@ -43,6 +43,7 @@ class StandardStreams final : public console::LineStream {
     void write(std::string_view bytes) override;
     void flush() override;
     std::optional<std::string> readLine() override;
+    bool takeBreakRequest() override;
 
     // What went wrong reading or writing, other than a closed pipe or an
     // interruption by a break (for example a full disk), if anything did.

@@ -9,13 +9,12 @@
 #include <atomic>
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 
-#include "console/break_request.hpp"
 #include "console/terminal_sequences.hpp"
 
 namespace psychotype::terminal {
 
-using console::breakRequested;
 using console::Input;
 using console::InputEvent;
 using posix::Wait;
@@ -45,10 +44,12 @@ std::atomic<int> outputFlagsForCrash{-1};
 // (the rest of a frame, the restore bytes) still get only the time a
 // terminal is given after a break.
 std::atomic<bool> endingSignalArrived{false};
+// Set by the same signals, and taken by the run as its break request.
+std::atomic<bool> breakSignalArrived{false};
 
 void onBreakSignal(int) {
     endingSignalArrived.store(true);
-    breakRequested.store(true);
+    breakSignalArrived.store(true);
 }
 void onResize(int) {
     resized.store(true);
@@ -83,7 +84,7 @@ const sigset_t& handledSignals() {
 }
 
 bool breakPending() {
-    return breakRequested.load() || endingSignalArrived.load();
+    return endingSignalArrived.load();
 }
 
 bool nothingInterrupts() {
@@ -91,7 +92,8 @@ bool nothingInterrupts() {
 }
 
 bool keyWaitInterrupted() {
-    return breakRequested.load() || resized.load() || suspendRequested.load() || continued.load();
+    return breakSignalArrived.load() || resized.load() || suspendRequested.load() ||
+           continued.load();
 }
 
 // The time a terminal gets to take the output once a break is requested.
@@ -158,7 +160,7 @@ Terminal::Terminal() : output_(kOutput) {
     modesForCrash = savedModes_;
     modesForCrashSaved.store(true);
     outputForCrash.store(output_.descriptor());
-    console::resetBreakRequest();
+    breakSignalArrived.store(false);
     endingSignalArrived.store(false);
     signals_.emplace(std::initializer_list<posix::HandlerSetting>{
         {SIGQUIT, onBreakSignal, 0},
@@ -340,7 +342,12 @@ void Terminal::giveUpOutput() {
 // The terminal went away: end the program as a break does, never spin.
 void Terminal::terminalGone() {
     gone_ = true;
-    breakRequested.store(true);
+    goneNotReported_ = true;
+}
+
+bool Terminal::takeBreakRequest() {
+    const bool signalled = breakSignalArrived.exchange(false);
+    return std::exchange(goneNotReported_, false) || signalled;
 }
 
 }  // namespace psychotype::terminal

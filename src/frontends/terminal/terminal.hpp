@@ -53,6 +53,7 @@ class Terminal final : public console::ByteTerminal {
     std::size_t bytesTypedAhead() override;
     console::TerminalNews takeNews() override;
     void stop() override;
+    bool takeBreakRequest() override;
 
   private:
     void enterRawMode();
@@ -63,7 +64,8 @@ class Terminal final : public console::ByteTerminal {
     termios savedModes_{};
     OutputFile output_;
     bool gone_ = false;
-    bool outputGivenUp_ = false;  // a terminal that stopped reading: nothing more is sent
+    bool goneNotReported_ = false;  // the terminal went away: a break the run has not taken
+    bool outputGivenUp_ = false;    // a terminal that stopped reading: nothing more is sent
     std::optional<posix::SignalHandlers> signals_;
 };
 

@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include "console/break_request.hpp"
-
 // The page's side of the seam lives in Module.psychotypeHost (see the page's
 // script); each function here is one call into it.
 
@@ -73,7 +71,7 @@ console::Input BrowserTerminal::waitForInput(std::optional<std::int64_t> deadlin
     beforeWait_();
     const int waited = hostWaitForInput(deadlineMs ? static_cast<double>(*deadlineMs) : -1.0);
     if (waited == kBreak) {
-        console::requestBreak();
+        breakRequested_ = true;
         return console::Input{console::InputEvent::Interrupted, {}, nowMs()};
     }
     if (waited == kDeadline) return console::Input{console::InputEvent::Deadline, {}, nowMs()};
@@ -98,7 +96,6 @@ void BrowserLineStream::flush() {
 }
 
 std::optional<std::string> BrowserLineStream::readLine() {
-    if (console::breakRequested.load()) return std::nullopt;
     beforeWait_();
     if (hostWaitForLine() == kBreak) return std::nullopt;
     std::string line;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/byte_terminal.hpp"
 #include "console/line_console.hpp"
@@ -34,9 +35,11 @@ class BrowserTerminal final : public console::ByteTerminal {
     void discardInput() override;
     // The widget is always 80x25.
     std::optional<console::TerminalSize> size() override { return std::nullopt; }
+    bool takeBreakRequest() override { return std::exchange(breakRequested_, false); }
 
   private:
     std::function<void()> beforeWait_;
+    bool breakRequested_ = false;  // the break key, not yet taken by the run
 };
 
 // The reading view's stream: lines out to the page's live region, answers
@@ -48,7 +51,9 @@ class BrowserLineStream final : public console::LineStream {
 
     void write(std::string_view bytes) override;
     void flush() override;
+    // The break key ends the wait for a line, as the end of input does.
     std::optional<std::string> readLine() override;
+    bool takeBreakRequest() override { return false; }
 
   private:
     std::function<void()> beforeWait_;

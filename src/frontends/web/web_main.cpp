@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "console/break_request.hpp"
 #include "console/line_console.hpp"
 #include "content/editions.hpp"
 #include "dialog/result_text.hpp"
@@ -35,10 +34,12 @@ std::string utf8Lines(const std::vector<psychotype::Text>& lines) {
     return out;
 }
 
-// The edition a short name stands for; Russian for none or an unknown one.
+// The edition a short name stands for; the default one for none or an
+// unknown one.
 const psychotype::Edition& editionNamed(const char* language) {
-    const auto named = psychotype::languageNamed(language == nullptr ? "" : language);
-    return named ? psychotype::editionOf(*named) : psychotype::russianEdition();
+    const psychotype::Language* named =
+        psychotype::languageNamed(language == nullptr ? "" : language);
+    return (named != nullptr ? *named : psychotype::defaultLanguage()).edition;
 }
 
 // Offers the shown result to the page each time it changes.
@@ -65,7 +66,6 @@ extern "C" {
 
 // The test on the terminal widget. Returns 0 once the program has ended.
 EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language) {
-    psychotype::console::resetBreakRequest();
     const psychotype::Edition& edition = editionNamed(language);
     DialogState state;
     ResultOffer offer(edition, state);
@@ -77,7 +77,6 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language) {
 // The test as a stream of lines for the reading view: every answer is
 // written after its prompt, so the lines read like the whole session.
 EMSCRIPTEN_KEEPALIVE int psychotype_run_lines(const char* language) {
-    psychotype::console::resetBreakRequest();
     const psychotype::Edition& edition = editionNamed(language);
     DialogState state;
     ResultOffer offer(edition, state);

@@ -8,33 +8,33 @@ namespace psychotype::en::portraits {
 namespace hugo {
 
 inline constexpr Text kFirstHalf[] = {
-    "1) You believe that a good mood is the measure of all values, so it must be"_cp866,
-    "created and multiplied with all your might."_cp866,
+    "1) You believe that a good mood is the measure of all values, and that one"_cp866,
+    "should do all one can to create it and make it grow."_cp866,
     "2) You believe that the laws of morality must be followed: that is what they"_cp866,
-    "exist for, to show a person the right course of conduct at the right moment."_cp866,
-    "You communicate easily at close range and are convinced that everyone deserves"_cp866,
+    "are there for, to show people the right way to behave when it matters."_cp866,
+    "You find close personal contact easy and are convinced that everyone deserves"_cp866,
     "attention and support."_cp866,
-    "3) Few can match you at creating a cosy, festive atmosphere in the family"_cp866,
-    "and among friends."_cp866,
-    "4) You do not impose your will on others, but you stand up firmly for your"_cp866,
+    "3) Few can match you when it comes to creating a cosy, festive atmosphere in"_cp866,
+    "the family and among friends."_cp866,
+    "4) You do not force yourself on others, but you stand up firmly for your"_cp866,
     "dignity when it is slighted."_cp866,
 };
 
 inline constexpr Text kSecondHalf[] = {
-    "   5) A realist, you find it hard to indulge in dreams and fantasies for long;"_cp866,
-    "   nor is it easy for you to forecast precisely how events will develop."_cp866,
-    "   6) Uncertainty frightens you, because you find it hard to picture how a"_cp866,
-    "   situation may turn out and how it will end."_cp866,
-    "   7) You find it hard to work in a planned and efficient way: emotions"_cp866,
+    "   5) You are a realist: it is hard for you to indulge in dreams and fantasies"_cp866,
+    "   for long, and just as hard to forecast accurately how events will develop."_cp866,
+    "   6) An uncertain situation frightens you, since you find it hard to picture"_cp866,
+    "   which way it may turn and how it will end."_cp866,
+    "   7) You find it hard to work methodically and efficiently: emotions"_cp866,
     "   overwhelm you, and at times you act without thinking things through."_cp866,
-    "   8) It is good, of course, when everything is in a system and the key points"_cp866,
-    "   of the work are thought out in advance, but this is hard for you to achieve"_cp866,
+    "   8) Of course, it is good to have everything in a system and the key points"_cp866,
+    "   of the work thought out in advance, but you find it hard to manage this"_cp866,
 };
 
 }  // namespace hugo
 
 inline constexpr Portrait kHugo =
-    portrait<"   alone, and you would welcome some help.", 15, "Quit y/n">(hugo::kFirstHalf,
-                                                                           hugo::kSecondHalf);
+    portrait<"   alone, and you would be glad of some help.", 15, "Quit y/n">(hugo::kFirstHalf,
+                                                                              hugo::kSecondHalf);
 
 }  // namespace psychotype::en::portraits

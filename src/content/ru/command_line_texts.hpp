@@ -1,35 +1,33 @@
 #pragma once
-// The text of --help and --version and the messages of the command line,
-// each line as printed; they go out in the locale's encoding like every
-// other text. The Russian ones are here, the English help and the first
-// messages come from the English edition's folder.
+// The text of --help and the messages of the command line, each line as
+// printed; they go out in the locale's encoding like every other text.
 
-#include "content/editions.hpp"
-#include "content/en/usage_text.hpp"
+#include "content/edition.hpp"
 #include "text/text.hpp"
 
-namespace psychotype::cli {
+namespace psychotype::ru::cli {
 
 inline constexpr Text kUsageLines[] = {
     "Использование: psychotype [--plain] [--lang ru|en] [--]"_cp866,
     "               psychotype -h | --help | -V | --version"_cp866,
     ""_cp866,
-    "Психотип - тест на тип характера. Он задаёт четыре вопроса, в каждом - два"_cp866,
-    "пронумерованных описания поведения; в ответ вводится номер того, что"_cp866,
+    "Психотип - тест на тип личности. Он задаёт четыре вопроса, в каждом - два"_cp866,
+    "пронумерованных описания поведения; в ответ вводится номер того, которое"_cp866,
     "подходит больше. По ответам программа определяет один из шестнадцати"_cp866,
     "психотипов и показывает его описание."_cp866,
     ""_cp866,
     "Параметры:"_cp866,
     "  --plain        построчный режим: те же вопросы и ответы потоком строк"_cp866,
-    "  --lang ru|en   язык теста: русский или английский; без параметра - язык"_cp866,
-    "                 локали (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), иначе русский"_cp866,
+    "  --lang ru|en   язык теста: русский или английский; без --lang - язык"_cp866,
+    "                 локали (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), если он"_cp866,
+    "                 английский, иначе русский"_cp866,
     "  -h, --help     показать эту справку и выйти"_cp866,
     "  -V, --version  показать версию и выйти"_cp866,
-    "  --             конец параметров (других аргументов программа не принимает)"_cp866,
+    "  --             конец параметров (других параметров программа не принимает)"_cp866,
     ""_cp866,
-    "Ответы (каждый завершается Enter):"_cp866,
+    "Ответы (каждый завершается клавишей Enter):"_cp866,
     "  Enter      дальше                 1 - 8    номер описания"_cp866,
-    "  q          выйти                  r        на экран назад"_cp866,
+    "  q          выйти                  r        на один экран назад"_cp866,
     "  h          назначения кнопок      y, n     ответ на \"Выйти y/n\""_cp866,
     "  На экране Backspace и стрелка влево стирают символ, Esc - всю строку."_cp866,
     "  Работу сразу прекращает клавиша завершения (quit, обычно Ctrl+\\), а в"_cp866,
@@ -38,26 +36,18 @@ inline constexpr Text kUsageLines[] = {
     "Режимы:"_cp866,
     "  В терминале программа рисует экран 80x25 (нужно не меньше 80x24)."_cp866,
     "  Построчный режим включается сам, если ввод или вывод - не терминал или"_cp866,
-    "  TERM не задана или равна dumb: тогда ответы читаются по строке, а вывод"_cp866,
-    "  не содержит управляющих последовательностей, например:"_cp866,
+    "  переменная TERM пуста, не задана или равна dumb: тогда ответы читаются"_cp866,
+    "  по строке, а вывод не содержит управляющих последовательностей, например:"_cp866,
     "    printf '\\n1\\n4\\n5\\n8\\n\\ny\\n' | psychotype > протокол.txt"_cp866,
     "  Кодировка терминала берётся из локали (LC_ALL, LC_CTYPE, LANG): UTF-8,"_cp866,
     "  KOI8-R, KOI8-U, CP1251, CP866 или ISO-8859-5; в локали C - UTF-8; в"_cp866,
     "  кодировках без кириллицы текст пишется латиницей (как в загранпаспорте,"_cp866,
-    "  а на экране - по букве на букву, ГОСТ 7.79-2000, система А)."_cp866,
+    "  а на экране - буква в букву, ГОСТ 7.79-2000, система А)."_cp866,
     ""_cp866,
     "Коды завершения:"_cp866,
     "  0  тест завершён: ответом y, концом ввода или сигналом"_cp866,
     "  1  внутренняя ошибка или ошибка чтения или записи"_cp866,
     "  2  неизвестный или лишний параметр командной строки или неизвестный язык"_cp866,
-};
-
-// After "psychotype <version>", as GNU programs print them.
-inline constexpr Text kVersionLines[] = {
-    "Copyright (C) 2026 the psychotype developers"_cp866,
-    "License MIT: <https://opensource.org/licenses/MIT>"_cp866,
-    "This is free software: you are free to change and redistribute it."_cp866,
-    "There is NO WARRANTY, to the extent permitted by law."_cp866,
 };
 
 inline constexpr Text kUnknownOption = "неизвестный параметр"_cp866;
@@ -80,29 +70,7 @@ inline constexpr Text kStreamUnsuitable = "поток для этого не г�
 inline constexpr Text kDeviceGone = "устройство недоступно"_cp866;
 inline constexpr Text kSystemError = "системная ошибка"_cp866;
 
-// Every text of the command line in one language.
-struct CommandLineTexts {
-    Lines usage;
-    Text unknownOption;
-    Text unexpectedOperand;
-    Text unknownLanguage;
-    Text seeHelp;
-    Text internalError;
-    Text readFailure;
-    Text writeFailure;
-    Text waitFailure;
-    Text noSpace;
-    Text deviceError;
-    Text quotaExceeded;
-    Text fileTooLarge;
-    Text streamClosed;
-    Text noPermission;
-    Text streamUnsuitable;
-    Text deviceGone;
-    Text systemError;
-};
-
-inline constexpr CommandLineTexts kRussianTexts{
+inline constexpr CommandLineTexts kCommandLineTexts{
     .usage = kUsageLines,
     .unknownOption = kUnknownOption,
     .unexpectedOperand = kUnexpectedOperand,
@@ -123,30 +91,4 @@ inline constexpr CommandLineTexts kRussianTexts{
     .systemError = kSystemError,
 };
 
-inline constexpr CommandLineTexts kEnglishTexts{
-    .usage = en::cli::kUsageLines,
-    .unknownOption = en::cli::kUnknownArgument,
-    .unexpectedOperand = "unexpected argument"_cp866,
-    .unknownLanguage = en::cli::kUnknownLanguage,
-    .seeHelp = en::cli::kSeeHelp,
-    .internalError = en::cli::kInternalError,
-    .readFailure = "read error"_cp866,
-    .writeFailure = "write error"_cp866,
-    .waitFailure = "error waiting for input or output"_cp866,
-    .noSpace = "no space left on device"_cp866,
-    .deviceError = "device error"_cp866,
-    .quotaExceeded = "disk quota exceeded"_cp866,
-    .fileTooLarge = "file too large"_cp866,
-    .streamClosed = "stream closed"_cp866,
-    .noPermission = "permission denied"_cp866,
-    .streamUnsuitable = "stream unsuitable for this"_cp866,
-    .deviceGone = "device not available"_cp866,
-    .systemError = "system error"_cp866,
-};
-
-// The command line's texts in a language.
-constexpr const CommandLineTexts& commandLineTexts(Language language) {
-    return language == Language::English ? kEnglishTexts : kRussianTexts;
-}
-
-}  // namespace psychotype::cli
+}  // namespace psychotype::ru::cli

@@ -2,6 +2,7 @@
 // The text of --help and the messages of the command line in English, each
 // line as printed; they go out in the locale's encoding like every other text.
 
+#include "content/edition.hpp"
 #include "text/text.hpp"
 
 namespace psychotype::en::cli {
@@ -24,7 +25,7 @@ inline constexpr Text kUsageLines[] = {
     "  -V, --version  show the version and exit"_cp866,
     "  --             the end of the options (the program takes no other arguments)"_cp866,
     ""_cp866,
-    "Answers (each ended by Enter):"_cp866,
+    "Answers (each followed by Enter):"_cp866,
     "  Enter      go on                  1 - 8    number of a description"_cp866,
     "  q          quit                   r        back one screen"_cp866,
     "  h          key help               y, n     answer to \"Quit y/n\""_cp866,
@@ -34,9 +35,9 @@ inline constexpr Text kUsageLines[] = {
     ""_cp866,
     "Modes:"_cp866,
     "  On a terminal the program draws an 80x25 screen (it needs at least 80x24)."_cp866,
-    "  Plain mode starts by itself when input or output is not a terminal, or"_cp866,
-    "  TERM is unset, empty or dumb: answers are then read a line at a time, and"_cp866,
-    "  the output holds no control sequences, for example:"_cp866,
+    "  Plain mode is chosen automatically when input or output is not a terminal,"_cp866,
+    "  or TERM is unset, empty or dumb: answers are then read a line at a time,"_cp866,
+    "  and the output holds no control sequences, for example:"_cp866,
     "    printf '\\n1\\n4\\n5\\n8\\n\\ny\\n' | psychotype --lang en > transcript.txt"_cp866,
     "  The terminal's encoding comes from the locale (LC_ALL, LC_CTYPE, LANG):"_cp866,
     "  UTF-8, KOI8-R, KOI8-U, CP1251, CP866 or ISO-8859-5; UTF-8 in the C locale;"_cp866,
@@ -45,13 +46,33 @@ inline constexpr Text kUsageLines[] = {
     "Exit status:"_cp866,
     "  0  the test ended: with y, at the end of input or by a signal"_cp866,
     "  1  an internal error, or an error in reading or writing"_cp866,
-    "  2  an unknown option, an argument, or --lang without ru or en"_cp866,
+    "  2  an unknown option, an unexpected argument, or --lang without ru or en"_cp866,
 };
 
 inline constexpr Text kUnknownArgument = "unknown option"_cp866;
 inline constexpr Text kUnknownLanguage = "unknown language"_cp866;
 inline constexpr Text kSeeHelp = "see psychotype --help"_cp866;
-inline constexpr Text kStreamFailure = "input/output error"_cp866;
 inline constexpr Text kInternalError = "internal error"_cp866;
+
+inline constexpr CommandLineTexts kCommandLineTexts{
+    .usage = kUsageLines,
+    .unknownOption = kUnknownArgument,
+    .unexpectedOperand = "unexpected argument"_cp866,
+    .unknownLanguage = kUnknownLanguage,
+    .seeHelp = kSeeHelp,
+    .internalError = kInternalError,
+    .readFailure = "read error"_cp866,
+    .writeFailure = "write error"_cp866,
+    .waitFailure = "error waiting for input or output"_cp866,
+    .noSpace = "no space left on device"_cp866,
+    .deviceError = "device error"_cp866,
+    .quotaExceeded = "disk quota exceeded"_cp866,
+    .fileTooLarge = "file too large"_cp866,
+    .streamClosed = "stream closed"_cp866,
+    .noPermission = "permission denied"_cp866,
+    .streamUnsuitable = "stream unsuitable for this"_cp866,
+    .deviceGone = "device not available"_cp866,
+    .systemError = "system error"_cp866,
+};
 
 }  // namespace psychotype::en::cli
