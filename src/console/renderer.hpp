@@ -16,15 +16,11 @@
 #include "console/screen.hpp"
 #include "text/cell_encoding.hpp"
 #include "text/text.hpp"
+#include "text/too_small_notices.hpp"
 
 namespace psychotype::console {
 
-// What a terminal too small for the screen shows: the notice, or where
-// that is wider than the terminal, the short notice.
-struct TooSmallNotices {
-    Text notice;
-    Text shortNotice;
-};
+using psychotype::TooSmallNotices;
 
 // Rows at to 24 moved up by lines (deleted at row at), or down by -lines
 // (inserted there).

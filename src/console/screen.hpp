@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "text/screen_size.hpp"
+
 namespace psychotype::console {
 
-inline constexpr int kColumns = 80;
-inline constexpr int kRows = 25;
-inline constexpr int kWindowRows = 24;               // rows 1 to 24 scroll; row 25 stays blank
+using psychotype::kColumns;
+using psychotype::kRows;
+using psychotype::kWindowRows;                       // rows 1 to 24 scroll; row 25 stays blank
 inline constexpr std::uint8_t kNormalAttribute = 7;  // light grey on black
 
 struct Cell {

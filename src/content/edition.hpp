@@ -3,9 +3,13 @@
 // in one language. The dialog receives an edition and names no text of its
 // own; each language's folder under content/ gives one.
 
+#include <span>
+#include <string_view>
+
 #include "content/psychotype.hpp"
 #include "content/questions.hpp"
 #include "text/text.hpp"
+#include "text/too_small_notices.hpp"
 
 namespace psychotype {
 
@@ -30,16 +34,24 @@ struct ResultTexts {
     Text leadIn;      // the row before the formula line
 };
 
-// What the drawn screen shows instead of itself on a terminal too small
-// for it: the notice, and a shorter one for windows narrower than that.
-struct Notices {
-    Text tooSmall;
-    Text tooSmallShort;
+// A language as the help names it in an edition's words: alone ("Russian")
+// and in the list of --lang's values ("ru (Russian)").
+struct LanguageName {
+    std::string_view shortName;
+    Text name;
+    Text inList;
 };
 
 // The help (--help) and the messages of the command line.
 struct CommandLineTexts {
+    // The help's lines. The front end fills in the languages offered:
+    // {codes|} their short names joined by '|', {codes} listed with orWord,
+    // {named} each language's inList (this edition's first), {others} the
+    // names of those but the default, {default} the default's name.
     Lines usage;
+    std::span<const LanguageName> languageNames;  // a language left out goes by its short name
+    Text orWord;                                  // before the last of a list: "or"
+
     Text unknownOption;
     Text unexpectedOperand;
     Text unknownLanguage;
@@ -66,8 +78,8 @@ struct Edition {
     StatementTable statements;
     ResultTexts results;
     PsychotypeTable psychotypes;
-    Text exitPrompt;  // the exit confirmation; each final prompt ends in the same words
-    Notices notices;
+    Text exitPrompt;          // the exit confirmation; each final prompt ends in the same words
+    TooSmallNotices notices;  // for a terminal too small for the screen
     CommandLineTexts commandLine;
 };
 

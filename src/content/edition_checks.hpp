@@ -7,10 +7,10 @@
 #include <cstddef>
 
 #include "content/edition.hpp"
+#include "text/screen_size.hpp"
 
 namespace psychotype::content {
 
-inline constexpr std::size_t kWindowRows = 24;
 // Above a portrait's first half: the banner, three header rows, the lead-in
 // and the formula line.
 inline constexpr std::size_t kResultHeaderRows = 6;
@@ -51,8 +51,9 @@ constexpr bool portraitIsLaidOut(const Portrait& portrait) {
 // The first half and its continue prompt fit a cleared screen; the second
 // half and its final prompt fit the window when printed below it.
 constexpr bool portraitFitsTheScreen(const Portrait& portrait) {
-    return kResultHeaderRows + portrait.firstHalf.size() + 1 <= kWindowRows &&
-           portrait.secondHalf.size() + 1 <= kWindowRows;
+    constexpr auto kRowsThatScroll = static_cast<std::size_t>(kWindowRows);
+    return kResultHeaderRows + portrait.firstHalf.size() + 1 <= kRowsThatScroll &&
+           portrait.secondHalf.size() + 1 <= kRowsThatScroll;
 }
 
 // Every row: its code's four digits are statements of their questions, each

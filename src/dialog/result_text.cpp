@@ -2,12 +2,18 @@
 
 namespace psychotype::dialog {
 
-std::vector<Text> resultPageLines(const Edition& edition, const Psychotype& psychotype) {
+std::vector<Text> firstHalfLines(const Edition& edition, const Psychotype& psychotype) {
     const ResultTexts& frame = edition.results;
     std::vector<Text> lines = {frame.bannerLine, frame.starsLine, psychotype.headerLine,
                                frame.starsLine,  frame.leadIn,    psychotype.formulaLine};
+    const Lines firstHalf = psychotype.portrait.firstHalf;
+    lines.insert(lines.end(), firstHalf.begin(), firstHalf.end());
+    return lines;
+}
+
+std::vector<Text> resultPageLines(const Edition& edition, const Psychotype& psychotype) {
+    std::vector<Text> lines = firstHalfLines(edition, psychotype);
     const Portrait& portrait = psychotype.portrait;
-    lines.insert(lines.end(), portrait.firstHalf.begin(), portrait.firstHalf.end());
     lines.insert(lines.end(), portrait.secondHalf.begin(), portrait.secondHalf.end());
     lines.push_back(portrait.lastLine);
     return lines;

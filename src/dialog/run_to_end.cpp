@@ -23,8 +23,7 @@ void runToEnd(console::Console& console, const Edition& edition) {
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
                    const Edition& edition, DialogState& state) {
-    const console::TooSmallNotices notices{edition.notices.tooSmall, edition.notices.tooSmallShort};
-    console::TerminalDriver driver(terminal, std::move(coding), notices);
+    console::TerminalDriver driver(terminal, std::move(coding), edition.notices);
     console::ScreenConsole console(driver, driver);
     runToEnd(console, edition, state);
 }

@@ -14,21 +14,10 @@ std::uint8_t cp866CodeOf(char32_t ch) {
 
 std::string decodeUtf8(std::string_view bytes) {
     std::string out;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto first = static_cast<std::uint8_t>(bytes[i]);
-        const auto lead = utf8::leadOf(first);
-        const int length = first < 0x80 ? 1 : lead ? lead->length : 0;
-        char32_t ch = lead ? lead->bits : first;
-        int taken = 1;
-        while (taken < length && i + taken < bytes.size() &&
-               utf8::isContinuation(static_cast<std::uint8_t>(bytes[i + taken]))) {
-            ch = (ch << 6) | (static_cast<std::uint8_t>(bytes[i + taken]) & 0x3F);
-            ++taken;
-        }
-        const bool whole = length > 0 && taken == length && !utf8::isOverlong(ch, length);
-        out.push_back(static_cast<char>(whole ? cp866CodeOf(ch) : 0));
-        i += static_cast<std::size_t>(taken);
+    while (!bytes.empty()) {
+        const utf8::Decoded decoded = utf8::decodeFirst(bytes);
+        out.push_back(static_cast<char>(decoded.whole ? cp866CodeOf(decoded.codePoint) : 0));
+        bytes.remove_prefix(decoded.length);
     }
     return out;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "text/codepage.hpp"
+#include "text/utf8.hpp"
 
 namespace psychotype {
 
@@ -47,30 +48,12 @@ inline void malformedUtf8() {}
 template <std::size_t N>
 consteval Cp866Buffer<N> convertToCp866(const Utf8Literal<N>& source) {
     Cp866Buffer<N> out;
-    std::size_t i = 0;
-    const std::size_t end = N - 1;  // the terminating NUL
-    while (i < end) {
-        const auto lead = static_cast<std::uint8_t>(source.bytes[i]);
-        char32_t ch = 0;
-        std::size_t extra = 0;
-        if (lead < 0x80) {
-            ch = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            ch = lead & 0x1F;
-            extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            ch = lead & 0x0F;
-            extra = 2;
-        } else {
-            malformedUtf8();
-        }
-        if (i + extra >= end) malformedUtf8();
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<std::uint8_t>(source.bytes[i + k]);
-            if ((next & 0xC0) != 0x80) malformedUtf8();
-            ch = (ch << 6) | (next & 0x3F);
-        }
-        i += extra + 1;
+    std::string_view rest(source.bytes, N - 1);  // without the terminating NUL
+    while (!rest.empty()) {
+        const utf8::Decoded decoded = utf8::decodeFirst(rest);
+        if (!decoded.whole) malformedUtf8();
+        rest.remove_prefix(decoded.length);
+        const char32_t ch = decoded.codePoint;
         // No-break space would print as an invisible blank; texts use plain blanks.
         const auto byte = ch == 0xA0 ? std::nullopt : cp866ByteOf(ch);
         if (!byte) characterMissingFromCodePage();

@@ -1,9 +1,12 @@
 #pragma once
-// The rules of UTF-8 that decoding typed or piped text needs, once for the
-// key decoder and the line decoder alike.
+// The rules of UTF-8, once for every decoder: the program's own literals
+// while compiling, piped lines and arguments, and typed keys, which the key
+// decoder takes a byte at a time.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace psychotype::utf8 {
 
@@ -33,6 +36,30 @@ constexpr bool isContinuation(std::uint8_t byte) {
 constexpr bool isOverlong(char32_t codePoint, int length) {
     constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
     return codePoint < kSmallestOfLength[length];
+}
+
+// The character at the start of a byte string.
+struct Decoded {
+    char32_t codePoint;
+    std::size_t length;  // the bytes it took: a malformed sequence's lead and continuations
+    bool whole;          // false: malformed, cut short or overlong
+};
+
+constexpr Decoded decodeFirst(std::string_view bytes) {
+    const auto first = static_cast<std::uint8_t>(bytes[0]);
+    if (first < 0x80) return Decoded{first, 1, true};
+    const std::optional<Lead> lead = leadOf(first);
+    if (!lead) return Decoded{first, 1, false};
+    char32_t codePoint = lead->bits;
+    std::size_t taken = 1;
+    const auto length = static_cast<std::size_t>(lead->length);
+    while (taken < length && taken < bytes.size() &&
+           isContinuation(static_cast<std::uint8_t>(bytes[taken]))) {
+        codePoint = (codePoint << 6) | (static_cast<std::uint8_t>(bytes[taken]) & 0x3F);
+        ++taken;
+    }
+    const bool whole = taken == length && !isOverlong(codePoint, lead->length);
+    return Decoded{codePoint, taken, whole};
 }
 
 }  // namespace psychotype::utf8

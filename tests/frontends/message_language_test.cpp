@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "content/en/edition.hpp"
 #include "frontends/cli/options.hpp"
 
 namespace psychotype::locale {
@@ -90,25 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--lang", "--help"}, cli::Command::RefuseLanguage, "--help"},
                       RefusedCase{{"--", "--lang", "en"}, cli::Command::RefuseOperand, "--lang"},
                       RefusedCase{{"--language", "en"}, cli::Command::RefuseOption, "--language"}));
-
-// Every English text of the command line is printable ASCII, like the
-// English edition itself.
-TEST(EnglishCommandLine, TextsAreAsciiOnly) {
-    const CommandLineTexts& texts = en::kEdition.commandLine;
-    std::vector<Text> all(texts.usage.begin(), texts.usage.end());
-    all.insert(all.end(),
-               {texts.unknownOption, texts.unexpectedOperand, texts.unknownLanguage, texts.seeHelp,
-                texts.internalError, texts.readFailure, texts.writeFailure, texts.waitFailure,
-                texts.noSpace, texts.deviceError, texts.quotaExceeded, texts.fileTooLarge,
-                texts.streamClosed, texts.noPermission, texts.streamUnsuitable, texts.deviceGone,
-                texts.systemError});
-    for (Text text : all) {
-        for (char ch : text) {
-            const auto byte = static_cast<unsigned char>(ch);
-            EXPECT_TRUE(byte >= 0x20 && byte < 0x7F) << "\"" << text << "\"";
-        }
-    }
-}
 
 }  // namespace
 }  // namespace psychotype::locale

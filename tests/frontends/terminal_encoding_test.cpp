@@ -100,6 +100,22 @@ TEST(SingleByteTables, HoldThePublishedBytesAndTheStandIns) {
     EXPECT_EQ((*koi8r->input.singleByte)['\t'], '\t');
 }
 
+// KOI8-R has none of the PC pictures of codes 1 to 31: each is shown as
+// the ASCII character that looks most like it, and so is a control key
+// echoed on the screen (Ctrl+Y is code 25, the arrow down). Written out by
+// hand, one character per code:
+//                       ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼
+constexpr char kKoi8rPictures[] = "oo*****#oooo***><|!PS-|^v><L-^v";
+
+TEST(SingleByteTables, ShowThePcPicturesKoi8rLacksAsLookAlikes) {
+    const auto koi8r = singleByteEncoding("KOI8-R");
+    ASSERT_TRUE(koi8r);
+    for (int code = 1; code < 0x20; ++code) {
+        EXPECT_EQ(koi8r->output[code], std::string(1, kKoi8rPictures[code - 1])) << "code " << code;
+    }
+    EXPECT_EQ(koi8r->output[0x7F], "^");  // ⌂
+}
+
 TEST(AsciiStandIn, IsPrintableAsciiForEveryGlyph) {
     for (int cell = 0; cell < 256; ++cell) {
         const char standIn = asciiStandIn(glyphForCell(static_cast<std::uint8_t>(cell)));

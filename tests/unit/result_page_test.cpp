@@ -81,10 +81,9 @@ TEST(PsychotypeTable, HeaderLinesFollowTheRule) {
     }
 }
 
-TEST(PsychotypeTable, CodesAreTheSixteenValidCodesAndAgreeWithTheFormulaLines) {
-    std::set<int> codes;
+// The codes themselves, in lookup order, are asserted while compiling.
+TEST(PsychotypeTable, CodesAgreeWithTheFormulaLines) {
     for (const Psychotype& p : kRussian.psychotypes) {
-        codes.insert(p.code);
         const std::string formula = utf8(p.formulaLine);
         // The compound word follows "Вы" (and, on all rows but one, " -").
         std::string word = formula.substr(formula.find(' ') + 1);
@@ -103,9 +102,6 @@ TEST(PsychotypeTable, CodesAreTheSixteenValidCodesAndAgreeWithTheFormulaLines) {
         EXPECT_GE(p.formulaLine.size(), 44u);
         EXPECT_LE(p.formulaLine.size(), 56u);
     }
-    const std::set<int> valid = {1357, 1358, 1367, 1368, 1457, 1458, 1467, 1468,
-                                 2357, 2358, 2367, 2368, 2457, 2458, 2467, 2468};
-    EXPECT_EQ(codes, valid);
 }
 
 TEST(PsychotypeTable, OnlyDreiserAndHuxleyDiffer) {

@@ -8,7 +8,7 @@
 namespace psychotype::en::cli {
 
 inline constexpr Text kUsageLines[] = {
-    "Usage: psychotype [--plain] [--lang ru|en] [--]"_cp866,
+    "Usage: psychotype [--plain] [--lang {codes|}] [--]"_cp866,
     "       psychotype -h | --help | -V | --version"_cp866,
     ""_cp866,
     "Psychotype is a personality-type test. It asks four questions, each with two"_cp866,
@@ -18,9 +18,9 @@ inline constexpr Text kUsageLines[] = {
     ""_cp866,
     "Options:"_cp866,
     "  --plain        plain mode: the same questions and answers as lines of text"_cp866,
-    "  --lang LANG    the language of the test: en (English) or ru (Russian); by"_cp866,
+    "  --lang LANG    the language of the test: {named}; by"_cp866,
     "                 default the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)"_cp866,
-    "                 if it is English, Russian otherwise"_cp866,
+    "                 if it is {others}, {default} otherwise"_cp866,
     "  -h, --help     show this help and exit"_cp866,
     "  -V, --version  show the version and exit"_cp866,
     "  --             the end of the options (the program takes no other arguments)"_cp866,
@@ -46,33 +46,55 @@ inline constexpr Text kUsageLines[] = {
     "Exit status:"_cp866,
     "  0  the test ended: with y, at the end of input or by a signal"_cp866,
     "  1  an internal error, or an error in reading or writing"_cp866,
-    "  2  an unknown option, an unexpected argument, or --lang without ru or en"_cp866,
+    "  2  an unknown option, an unexpected argument, or --lang without {codes}"_cp866,
 };
 
-inline constexpr Text kUnknownArgument = "unknown option"_cp866;
+inline constexpr Text kUnknownOption = "unknown option"_cp866;
+inline constexpr Text kUnexpectedOperand = "unexpected argument"_cp866;
 inline constexpr Text kUnknownLanguage = "unknown language"_cp866;
 inline constexpr Text kSeeHelp = "see psychotype --help"_cp866;
 inline constexpr Text kInternalError = "internal error"_cp866;
 
+// A failed read or write, and what the system said about it.
+inline constexpr Text kReadFailure = "read error"_cp866;
+inline constexpr Text kWriteFailure = "write error"_cp866;
+inline constexpr Text kWaitFailure = "error waiting for input or output"_cp866;
+inline constexpr Text kNoSpace = "no space left on device"_cp866;
+inline constexpr Text kDeviceError = "device error"_cp866;
+inline constexpr Text kQuotaExceeded = "disk quota exceeded"_cp866;
+inline constexpr Text kFileTooLarge = "file too large"_cp866;
+inline constexpr Text kStreamClosed = "stream closed"_cp866;
+inline constexpr Text kNoPermission = "permission denied"_cp866;
+inline constexpr Text kStreamUnsuitable = "stream unsuitable for this"_cp866;
+inline constexpr Text kDeviceGone = "device not available"_cp866;
+inline constexpr Text kSystemError = "system error"_cp866;
+
+inline constexpr LanguageName kLanguageNames[] = {
+    {"en", "English"_cp866, "en (English)"_cp866},
+    {"ru", "Russian"_cp866, "ru (Russian)"_cp866},
+};
+
 inline constexpr CommandLineTexts kCommandLineTexts{
     .usage = kUsageLines,
-    .unknownOption = kUnknownArgument,
-    .unexpectedOperand = "unexpected argument"_cp866,
+    .languageNames = kLanguageNames,
+    .orWord = "or"_cp866,
+    .unknownOption = kUnknownOption,
+    .unexpectedOperand = kUnexpectedOperand,
     .unknownLanguage = kUnknownLanguage,
     .seeHelp = kSeeHelp,
     .internalError = kInternalError,
-    .readFailure = "read error"_cp866,
-    .writeFailure = "write error"_cp866,
-    .waitFailure = "error waiting for input or output"_cp866,
-    .noSpace = "no space left on device"_cp866,
-    .deviceError = "device error"_cp866,
-    .quotaExceeded = "disk quota exceeded"_cp866,
-    .fileTooLarge = "file too large"_cp866,
-    .streamClosed = "stream closed"_cp866,
-    .noPermission = "permission denied"_cp866,
-    .streamUnsuitable = "stream unsuitable for this"_cp866,
-    .deviceGone = "device not available"_cp866,
-    .systemError = "system error"_cp866,
+    .readFailure = kReadFailure,
+    .writeFailure = kWriteFailure,
+    .waitFailure = kWaitFailure,
+    .noSpace = kNoSpace,
+    .deviceError = kDeviceError,
+    .quotaExceeded = kQuotaExceeded,
+    .fileTooLarge = kFileTooLarge,
+    .streamClosed = kStreamClosed,
+    .noPermission = kNoPermission,
+    .streamUnsuitable = kStreamUnsuitable,
+    .deviceGone = kDeviceGone,
+    .systemError = kSystemError,
 };
 
 }  // namespace psychotype::en::cli

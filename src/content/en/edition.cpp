@@ -33,8 +33,8 @@ constexpr Edition kEdition{
     .exitPrompt = texts::kExitPrompt,
     .notices =
         {
-            .tooSmall = texts::kTooSmallNotice,
-            .tooSmallShort = texts::kTooSmallShortNotice,
+            .notice = texts::kTooSmallNotice,
+            .shortNotice = texts::kTooSmallShortNotice,
         },
     .commandLine = cli::kCommandLineTexts,
 };

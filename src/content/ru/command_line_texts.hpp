@@ -8,7 +8,7 @@
 namespace psychotype::ru::cli {
 
 inline constexpr Text kUsageLines[] = {
-    "Использование: psychotype [--plain] [--lang ru|en] [--]"_cp866,
+    "Использование: psychotype [--plain] [--lang {codes|}] [--]"_cp866,
     "               psychotype -h | --help | -V | --version"_cp866,
     ""_cp866,
     "Психотип - тест на тип личности. Он задаёт четыре вопроса, в каждом - два"_cp866,
@@ -18,9 +18,9 @@ inline constexpr Text kUsageLines[] = {
     ""_cp866,
     "Параметры:"_cp866,
     "  --plain        построчный режим: те же вопросы и ответы потоком строк"_cp866,
-    "  --lang ru|en   язык теста: русский или английский; без --lang - язык"_cp866,
+    "  --lang {codes|}   язык теста: {named}; без --lang - язык"_cp866,
     "                 локали (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), если он"_cp866,
-    "                 английский, иначе русский"_cp866,
+    "                 {others}, иначе {default}"_cp866,
     "  -h, --help     показать эту справку и выйти"_cp866,
     "  -V, --version  показать версию и выйти"_cp866,
     "  --             конец параметров (других параметров программа не принимает)"_cp866,
@@ -70,8 +70,15 @@ inline constexpr Text kStreamUnsuitable = "поток для этого не г�
 inline constexpr Text kDeviceGone = "устройство недоступно"_cp866;
 inline constexpr Text kSystemError = "системная ошибка"_cp866;
 
+inline constexpr LanguageName kLanguageNames[] = {
+    {"ru", "русский"_cp866, "русский"_cp866},
+    {"en", "английский"_cp866, "английский"_cp866},
+};
+
 inline constexpr CommandLineTexts kCommandLineTexts{
     .usage = kUsageLines,
+    .languageNames = kLanguageNames,
+    .orWord = "или"_cp866,
     .unknownOption = kUnknownOption,
     .unexpectedOperand = kUnexpectedOperand,
     .unknownLanguage = kUnknownLanguage,

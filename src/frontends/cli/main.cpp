@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 
 #include "dialog/run_to_end.hpp"
 #include "frontends/cli/options.hpp"
+#include "frontends/cli/usage.hpp"
 #include "frontends/cli/version_text.hpp"
 #include "frontends/locale/message_language.hpp"
 #include "frontends/locale/terminal_encoding.hpp"
@@ -32,7 +32,6 @@ namespace {
 using psychotype::CommandLineTexts;
 using psychotype::Edition;
 using psychotype::Language;
-using psychotype::Lines;
 using psychotype::Text;
 using psychotype::cli::Command;
 using psychotype::locale::TerminalEncoding;
@@ -65,11 +64,9 @@ std::string failureMessage(Text failure, int error, const CommandLineTexts& text
 // Code page 866 lines on standard output, each ended by a line feed; a
 // failed write is reported on standard error.
 int showLines(const TerminalEncoding& encoding, const CommandLineTexts& texts,
-              std::initializer_list<Lines> blocks) {
+              const std::vector<Text>& lines) {
     std::string bytes;
-    for (const Lines block : blocks) {
-        for (const Text line : block) bytes += psychotype::encodeText(line, encoding.lines) + "\n";
-    }
+    for (const Text line : lines) bytes += psychotype::encodeText(line, encoding.lines) + "\n";
     if (const auto error = writeAll(stdout, bytes)) {
         complain(encoding, failureMessage(texts.writeFailure, *error, texts));
         return kStatusFailed;
@@ -77,13 +74,17 @@ int showLines(const TerminalEncoding& encoding, const CommandLineTexts& texts,
     return kStatusDone;
 }
 
-int showUsage(const TerminalEncoding& encoding, const CommandLineTexts& texts) {
-    return showLines(encoding, texts, {texts.usage});
+int showUsage(const TerminalEncoding& encoding, const Language& language) {
+    const std::vector<std::string> usage = psychotype::cli::usageLines(language);
+    return showLines(encoding, language.edition.commandLine,
+                     std::vector<Text>(usage.begin(), usage.end()));
 }
 
 int showVersion(const TerminalEncoding& encoding, const CommandLineTexts& texts) {
-    static constexpr Text kNameAndVersion[] = {"psychotype " PSYCHOTYPE_VERSION};
-    return showLines(encoding, texts, {kNameAndVersion, psychotype::cli::kVersionLines});
+    std::vector<Text> lines = {"psychotype " PSYCHOTYPE_VERSION};
+    lines.insert(lines.end(), std::begin(psychotype::cli::kVersionLines),
+                 std::end(psychotype::cli::kVersionLines));
+    return showLines(encoding, texts, lines);
 }
 
 int refuseArgument(const TerminalEncoding& encoding, const CommandLineTexts& texts, Text reason,
@@ -121,12 +122,13 @@ int runTest(const TerminalEncoding& encoding, bool plainRequested, const Edition
                  : runOnTerminal(encoding, edition);
 }
 
-int run(const psychotype::cli::Options& options, const Edition& edition,
+int run(const psychotype::cli::Options& options, const Language& language,
         const TerminalEncoding& encoding) {
+    const Edition& edition = language.edition;
     const CommandLineTexts& texts = edition.commandLine;
     switch (options.command) {
         case Command::ShowHelp:
-            return showUsage(encoding, texts);
+            return showUsage(encoding, language);
         case Command::ShowVersion:
             return showVersion(encoding, texts);
         case Command::RefuseOption:
@@ -158,7 +160,7 @@ int main(int argc, char** argv) {
         const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
         const psychotype::cli::Options options = psychotype::cli::parseOptions(arguments);
         language = &psychotype::locale::chosenLanguage(options.language, variables);
-        return run(options, language->edition, encoding);
+        return run(options, *language, encoding);
     } catch (const std::exception& error) {
         // The terminal was restored while the exception left run().
         const Text internalError = language->edition.commandLine.internalError;

@@ -29,8 +29,14 @@ void onBreakSignal(int) {
     breakSignalArrived.store(true);
 }
 
+// The handlers, and the signals a wait unblocks, from this one list.
+constexpr posix::HandlerSetting kBreakHandlers[] = {
+    {SIGINT, onBreakSignal, 0},  {SIGTERM, onBreakSignal, 0}, {SIGHUP, onBreakSignal, 0},
+    {SIGQUIT, onBreakSignal, 0}, {SIGPIPE, onBreakSignal, 0},
+};
+
 const sigset_t& breakSignals() {
-    static const sigset_t set = posix::signalSet({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE});
+    static const sigset_t set = posix::signalSet(kBreakHandlers);
     return set;
 }
 
@@ -48,11 +54,8 @@ constexpr std::int64_t kEndingDrainMs = 200;
 BreakSignals::BreakSignals() {
     breakSignalArrived.store(false);
     endingSignalArrived.store(false);
-    handlers_.emplace(std::initializer_list<posix::HandlerSetting>{{SIGINT, onBreakSignal, 0},
-                                                                   {SIGTERM, onBreakSignal, 0},
-                                                                   {SIGHUP, onBreakSignal, 0},
-                                                                   {SIGQUIT, onBreakSignal, 0},
-                                                                   {SIGPIPE, onBreakSignal, 0}});
+    handlers_.emplace(
+        std::initializer_list<std::span<const posix::HandlerSetting>>{kBreakHandlers});
 }
 
 StandardStreams::~StandardStreams() {

@@ -17,11 +17,12 @@ void setAction(int signal, void (*handler)(int), int flags, struct sigaction* pr
 
 }  // namespace
 
-SignalHandlers::SignalHandlers(std::initializer_list<HandlerSetting> handlers) {
-    installed_.reserve(handlers.size());
-    for (const HandlerSetting& wanted : handlers) {
-        Installed& entry = installed_.emplace_back(Installed{wanted.signal, {}});
-        setAction(wanted.signal, wanted.handler, wanted.flags, &entry.previous);
+SignalHandlers::SignalHandlers(std::initializer_list<std::span<const HandlerSetting>> lists) {
+    for (const std::span<const HandlerSetting> handlers : lists) {
+        for (const HandlerSetting& wanted : handlers) {
+            Installed& entry = installed_.emplace_back(Installed{wanted.signal, {}});
+            setAction(wanted.signal, wanted.handler, wanted.flags, &entry.previous);
+        }
     }
 }
 
@@ -39,6 +40,13 @@ sigset_t signalSet(std::initializer_list<int> signals) {
     sigset_t set;
     sigemptyset(&set);
     for (int signal : signals) sigaddset(&set, signal);
+    return set;
+}
+
+sigset_t signalSet(std::span<const HandlerSetting> handlers) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const HandlerSetting& handler : handlers) sigaddset(&set, handler.signal);
     return set;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace psychotype::posix {
@@ -19,10 +20,11 @@ struct HandlerSetting {
     int flags;  // sigaction flags; no SA_RESTART where a signal must end a wait
 };
 
-// Installs the handlers and puts the previous ones back when destroyed.
+// Installs the handlers of every list and puts the previous ones back when
+// destroyed.
 class SignalHandlers {
   public:
-    explicit SignalHandlers(std::initializer_list<HandlerSetting> handlers);
+    explicit SignalHandlers(std::initializer_list<std::span<const HandlerSetting>> lists);
     ~SignalHandlers();
     SignalHandlers(const SignalHandlers&) = delete;
     SignalHandlers& operator=(const SignalHandlers&) = delete;
@@ -40,6 +42,9 @@ class SignalHandlers {
 void setHandler(int signal, void (*handler)(int), int flags);
 
 sigset_t signalSet(std::initializer_list<int> signals);
+// The signals of a list of handlers: the set a wait that they end unblocks,
+// made from the same list the handlers are installed from.
+sigset_t signalSet(std::span<const HandlerSetting> handlers);
 
 enum class Wait { Ready, TimedOut, Interrupted, Failed };
 

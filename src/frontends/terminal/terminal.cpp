@@ -74,12 +74,22 @@ void onCrash(int signal) {
     ::raise(signal);
 }
 
-// No SA_RESTART: a signal must wake the key wait and a wait for room.
+// No SA_RESTART: a signal must wake the key wait and a wait for room. The
+// handlers, and the signals a wait unblocks, come from this one list.
+constexpr posix::HandlerSetting kWaitEndingHandlers[] = {
+    {SIGQUIT, onBreakSignal, 0}, {SIGINT, onBreakSignal, 0}, {SIGTERM, onBreakSignal, 0},
+    {SIGHUP, onBreakSignal, 0},  {SIGWINCH, onResize, 0},    {SIGTSTP, onSuspend, 0},
+    {SIGCONT, onContinue, 0},
+};
+
 constexpr int kCrashFlags = SA_RESETHAND | SA_NODEFER;
+constexpr posix::HandlerSetting kCrashHandlers[] = {
+    {SIGSEGV, onCrash, kCrashFlags}, {SIGBUS, onCrash, kCrashFlags}, {SIGFPE, onCrash, kCrashFlags},
+    {SIGABRT, onCrash, kCrashFlags}, {SIGILL, onCrash, kCrashFlags},
+};
 
 const sigset_t& handledSignals() {
-    static const sigset_t set =
-        posix::signalSet({SIGQUIT, SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT});
+    static const sigset_t set = posix::signalSet(kWaitEndingHandlers);
     return set;
 }
 
@@ -162,20 +172,8 @@ Terminal::Terminal() : output_(kOutput) {
     outputForCrash.store(output_.descriptor());
     breakSignalArrived.store(false);
     endingSignalArrived.store(false);
-    signals_.emplace(std::initializer_list<posix::HandlerSetting>{
-        {SIGQUIT, onBreakSignal, 0},
-        {SIGINT, onBreakSignal, 0},
-        {SIGTERM, onBreakSignal, 0},
-        {SIGHUP, onBreakSignal, 0},
-        {SIGWINCH, onResize, 0},
-        {SIGTSTP, onSuspend, 0},
-        {SIGCONT, onContinue, 0},
-        {SIGSEGV, onCrash, kCrashFlags},
-        {SIGBUS, onCrash, kCrashFlags},
-        {SIGFPE, onCrash, kCrashFlags},
-        {SIGABRT, onCrash, kCrashFlags},
-        {SIGILL, onCrash, kCrashFlags},
-    });
+    signals_.emplace(std::initializer_list<std::span<const posix::HandlerSetting>>{
+        kWaitEndingHandlers, kCrashHandlers});
     enterRawMode();
 }
 

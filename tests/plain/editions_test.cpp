@@ -1,7 +1,8 @@
-// The English edition in plain mode: a whole pass for each of the sixteen
-// answer sets against its golden transcript, the choice of the edition by
-// --lang and by the locale, and no Cyrillic letter in anything the English
-// edition writes.
+// The editions in plain mode: the choice of the edition by --lang and by
+// the locale, the help and the refusals in each edition's words, and for
+// the English edition a whole pass for each of the sixteen answer sets
+// against its golden transcript, with no Cyrillic letter in anything it
+// writes (the Russian transcripts are plain_test's).
 //
 // PSYCHOTYPE_UPDATE_GOLDEN=1 writes the transcripts instead of comparing;
 // read each one before committing it.
@@ -109,20 +110,52 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{{}, {"LC_ALL=", "LANG=en_GB.UTF-8"}, Shown::English},
                       ChoiceCase{{}, {"LC_ALL=ru_RU.UTF-8", "LANGUAGE=en:ru"}, Shown::English}));
 
-TEST(EnglishCommandLine, HelpAndRefusalsAreEnglish) {
-    const Finished help = runWithInput({"--lang", "en", "--help"}, "");
+// The help and a refusal in each edition's words, written out here.
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string> arguments;  // that ask for the edition
+    std::string usageLine;               // the help's first line
+    std::string refusal;                 // of --bogus
+    bool cyrillic;                       // whether the help may hold Cyrillic letters
+};
+
+class CommandLineInEdition : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineInEdition, HelpAndRefusalsAreInItsWords) {
+    const CommandLineCase& c = GetParam();
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--help");
+    const Finished help = runWithInput(arguments, "");
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: psychotype [--plain] [--lang ru|en] [--]\n"))
-        << help.out;
-    EXPECT_EQ(firstCyrillicByte(help.out), std::nullopt) << help.out;
-    for (const char* word : {"--plain", "--lang", "--help", "--version", "Exit status:", "TERM"}) {
+    EXPECT_TRUE(help.out.starts_with(c.usageLine + "\n")) << help.out;
+    if (!c.cyrillic) {
+        EXPECT_EQ(firstCyrillicByte(help.out), std::nullopt) << help.out;
+    }
+    for (const char* word : {"--plain", "--lang", "--help", "--version", "TERM"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
 
-    const Finished unknown = runWithInput({"--lang", "en", "--bogus"}, "");
+    arguments.back() = "--bogus";
+    const Finished unknown = runWithInput(arguments, "");
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "psychotype: unknown option \"--bogus\"; see psychotype --help\n");
+    EXPECT_EQ(unknown.err, c.refusal);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, CommandLineInEdition,
+    ::testing::Values(
+        CommandLineCase{
+            "ru",
+            {"--lang", "ru"},
+            "Использование: psychotype [--plain] [--lang ru|en] [--]",
+            "psychotype: неизвестный параметр \"--bogus\"; справка: psychotype --help\n",
+            true},
+        CommandLineCase{"en",
+                        {"--lang", "en"},
+                        "Usage: psychotype [--plain] [--lang ru|en] [--]",
+                        "psychotype: unknown option \"--bogus\"; see psychotype --help\n",
+                        false}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct RefusedLanguage {
     std::vector<std::string> arguments;

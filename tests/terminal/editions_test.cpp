@@ -1,6 +1,6 @@
-// The English edition on the drawn screen: a whole pass in a tmux pane,
-// each screen compared with the rows of the reviewed plain-mode transcript
-// of the same answers.
+// Each edition on the drawn screen: a whole pass in a tmux pane, each
+// screen compared with the rows of the reviewed plain-mode transcript of the
+// same answers, and the edition's notice on a window too small.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,26 @@ using psychotype::terminal_testing::cursorBecomes;
 using psychotype::terminal_testing::screenBecomes;
 using psychotype::terminal_testing::TmuxSession;
 
-std::vector<std::string> transcriptLines(const std::string& name) {
-    std::ifstream in(std::filesystem::path(PSYCHOTYPE_GOLDEN) / "en" / (name + ".txt"));
+// Written out here for each edition: how it is asked for, the transcript of
+// statements 1, 4, 5 and 8 (the page of Hugo, whose second half scrolls the
+// window), and the two notices.
+struct EditionCase {
+    const char* name;
+    const char* arguments;
+    const char* hugoTranscript;  // under the golden folder
+    const char* notice;
+    const char* shortNotice;
+};
+
+const EditionCase kEditions[] = {
+    {"ru", "", "complete_pass.txt", "Нужен терминал не меньше 80x24", "Мало места: нужно 80x24"},
+    {"en", "--lang en", "en/hugo.txt", "Terminal too small: need 80x24", "Too small: need 80x24"},
+};
+
+class Edition : public ::testing::TestWithParam<EditionCase> {};
+
+std::vector<std::string> transcriptLines(const std::string& path) {
+    std::ifstream in(std::filesystem::path(PSYCHOTYPE_GOLDEN) / path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
@@ -67,12 +85,10 @@ std::size_t promptLine(const std::vector<std::string>& lines, std::size_t from,
     return lines.size() - 1;
 }
 
-// Statements 1, 4, 5 and 8: the page of Hugo, whose second half scrolls
-// the window.
-TEST(EnglishTerminalPass, EveryScreenIsTheTranscriptsScreen) {
-    const std::vector<std::string> lines = transcriptLines("hugo");
+TEST_P(Edition, EveryScreenOfAPassIsTheTranscriptsScreen) {
+    const std::vector<std::string> lines = transcriptLines(GetParam().hugoTranscript);
     ASSERT_GT(lines.size(), 40u) << "no transcript";
-    TmuxSession session(80, 25, "--lang en");
+    TmuxSession session(80, 25, GetParam().arguments);
 
     std::size_t line = 0;
     for (const std::string answer : {"", "1", "4", "5", "8", "", "y"}) {
@@ -88,15 +104,17 @@ TEST(EnglishTerminalPass, EveryScreenIsTheTranscriptsScreen) {
     EXPECT_EQ(session.modesAfter(), session.modesBefore());
 }
 
-// On a window too small for the screen the English notice stands alone
+// On a window too small for the screen the edition's notice stands alone
 // on the first row, the shorter one on a window narrower than it.
-TEST(EnglishTerminalTooSmall, ShowsTheEnglishNotice) {
-    TmuxSession session(60, 20, "--lang en");
-    EXPECT_TRUE(
-        psychotype::terminal_testing::rowBecomes(session, 1, "Terminal too small: need 80x24"));
+TEST_P(Edition, ShowsItsNoticeOnAWindowTooSmall) {
+    TmuxSession session(60, 20, GetParam().arguments);
+    EXPECT_TRUE(psychotype::terminal_testing::rowBecomes(session, 1, GetParam().notice));
     session.resize(25, 20);
-    EXPECT_TRUE(psychotype::terminal_testing::rowBecomes(session, 1, "Too small: need 80x24"));
+    EXPECT_TRUE(psychotype::terminal_testing::rowBecomes(session, 1, GetParam().shortNotice));
     EXPECT_FALSE(session.hasExited());
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, Edition, ::testing::ValuesIn(kEditions),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

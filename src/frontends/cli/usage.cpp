@@ -1,0 +1,123 @@
+#include "frontends/cli/usage.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+namespace psychotype::cli {
+
+namespace {
+
+const LanguageName* nameIn(const CommandLineTexts& texts, const Language& language) {
+    const auto found =
+        std::ranges::find(texts.languageNames, language.shortName, &LanguageName::shortName);
+    return found == texts.languageNames.end() ? nullptr : &*found;
+}
+
+Text nameOf(const CommandLineTexts& texts, const Language& language) {
+    const LanguageName* name = nameIn(texts, language);
+    return name != nullptr ? name->name : language.shortName;
+}
+
+Text inListOf(const CommandLineTexts& texts, const Language& language) {
+    const LanguageName* name = nameIn(texts, language);
+    return name != nullptr ? name->inList : language.shortName;
+}
+
+// "a", "a or b", "a, b or c".
+std::string listed(const std::vector<Text>& items, Text orWord) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + 1 == items.size() && i > 0) {
+            out.append(" ").append(orWord).append(" ");
+        } else if (i > 0) {
+            out.append(", ");
+        }
+        out.append(items[i]);
+    }
+    return out;
+}
+
+struct Fillings {
+    std::string codesJoined;  // {codes|}
+    std::string codes;        // {codes}
+    std::string named;        // {named}
+    std::string others;       // {others}
+    std::string byDefault;    // {default}
+};
+
+Fillings fillingsFor(const Language& shown) {
+    const CommandLineTexts& texts = shown.edition.commandLine;
+    std::vector<Text> codes;
+    std::vector<Text> named = {inListOf(texts, shown)};
+    std::vector<Text> others;
+    Fillings fillings;
+    for (const Language& language : languages()) {
+        if (!fillings.codesJoined.empty()) fillings.codesJoined += '|';
+        fillings.codesJoined += language.shortName;
+        codes.push_back(language.shortName);
+        if (&language != &shown) named.push_back(inListOf(texts, language));
+        if (&language != &defaultLanguage()) others.push_back(nameOf(texts, language));
+    }
+    fillings.codes = listed(codes, texts.orWord);
+    fillings.named = listed(named, texts.orWord);
+    fillings.others = listed(others, texts.orWord);
+    fillings.byDefault = nameOf(texts, defaultLanguage());
+    return fillings;
+}
+
+void replaceAll(std::string& line, std::string_view placeholder, const std::string& filling) {
+    for (std::size_t at = line.find(placeholder); at != std::string::npos;
+         at = line.find(placeholder, at + filling.size())) {
+        line.replace(at, placeholder.size(), filling);
+    }
+}
+
+std::size_t indentOf(const std::string& line) {
+    const std::size_t indent = line.find_first_not_of(' ');
+    return indent == std::string::npos ? 0 : indent;
+}
+
+// A line longer than a row holds is cut at its last blank that leaves it
+// short enough; the rest begins the next line when that continues the same
+// paragraph (it is indented further than the line's own text begins), or
+// a line of its own below it, indented as the line.
+void rewrap(std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string& line = lines[i];
+        if (line.size() <= kMaxTextLength) continue;
+        const std::size_t cut = line.rfind(' ', kMaxTextLength);
+        if (cut == std::string::npos || cut <= indentOf(line)) continue;
+        const std::string rest = line.substr(cut + 1);
+        line.resize(cut);
+        const bool continues = i + 1 < lines.size() && indentOf(lines[i + 1]) > indentOf(line);
+        if (continues) {
+            std::string& next = lines[i + 1];
+            std::string piece = rest;
+            piece += ' ';
+            next.insert(indentOf(next), piece);
+        } else {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                         std::string(indentOf(line), ' ') + rest);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> usageLines(const Language& shown) {
+    const Fillings fillings = fillingsFor(shown);
+    std::vector<std::string> lines;
+    for (const Text text : shown.edition.commandLine.usage) {
+        std::string line(text);
+        replaceAll(line, "{codes|}", fillings.codesJoined);
+        replaceAll(line, "{codes}", fillings.codes);
+        replaceAll(line, "{named}", fillings.named);
+        replaceAll(line, "{others}", fillings.others);
+        replaceAll(line, "{default}", fillings.byDefault);
+        lines.push_back(std::move(line));
+    }
+    rewrap(lines);
+    return lines;
+}
+
+}  // namespace psychotype::cli
