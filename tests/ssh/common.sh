@@ -56,10 +56,6 @@ work=$(mktemp -d /tmp/psychotype-ssh-XXXXXX)
 chmod 755 "$work"
 accounts=()
 account_uids=()
-# The clients' home is here too: ssh makes ~/.ssh in the home it runs in,
-# and the test leaves nothing in root's.
-mkdir "$work/client-home"
-export HOME=$work/client-home
 account=
 sshd_pid=
 # The run's own daemons: its sshd reapers (and a balancer a test starts).
