@@ -55,7 +55,7 @@
       notCopied: 'The result could not be copied: the browser did not allow access to the clipboard.',
       internalError: 'Internal error in the program: ',
       notLoaded: 'The program failed to load: ',
-      otherView: 'This will restart the test in the other view. Switch?',
+      otherView: 'Switching the screen reader version on or off will restart the test. Switch?',
       otherLanguage: 'This will restart the test in the other language. Switch?',
     },
   };
