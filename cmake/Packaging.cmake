@@ -60,8 +60,8 @@ endif()
 # The recipe for offering the test over SSH, for the administrator to run
 # (`bash .../ssh/psychotype-ssh-setup`); nothing of it is enabled by
 # installing.
-install(FILES contrib/ssh/psychotype.conf contrib/ssh/psychotype-ssh-shell
-              contrib/ssh/psychotype-ssh-setup contrib/ssh/psychotype-ssh-remove
+install(FILES contrib/ssh/psychotype.conf contrib/ssh/psychotype-ssh-shell contrib/ssh/psychotype-ssh-common
+              contrib/ssh/psychotype-ssh-setup contrib/ssh/psychotype-ssh-remove contrib/ssh/haproxy.cfg
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/ssh)
 
 # `make uninstall`: removes what the last `make install` from this build

@@ -22,6 +22,8 @@ program=$(realpath "${1:-build/psychotype}")
 command -v python3 >/dev/null || { echo "needs python3" >&2; exit 1; }
 ulimit -n 8192 2>/dev/null || true
 
+# Room for 200 sessions of the account.
+max_sessions=300
 # Room for 200 connections authenticating at once, as the recipe advises.
 extra_sshd_config="MaxStartups 250:30:400"
 measure_dir=$(mktemp -d /tmp/psychotype-measure-XXXXXX)
@@ -30,7 +32,7 @@ chmod 755 "$measure_dir"
 install -d -m 1777 "$measure_dir/shell-times"
 cat >"$measure_dir/shell" <<EOF
 #!/bin/bash
-"$program"
+"$program" --lang ru
 code=\$?
 times >"$measure_dir/shell-times/\$\$"
 exit \$code
@@ -48,24 +50,23 @@ chmod 755 "$measure_dir/launcher"
 sshd_launcher=$measure_dir/launcher
 
 source tests/ssh/common.sh
-# sshd_pid is the launcher here: its sshd goes first, then the rest.
+# sshd_pid is the launcher here: its sshd's listener goes first, then the
+# launcher reports once every process under it has ended.
 stop_daemon() {
-    local daemon
     [ -n "$sshd_pid" ] || return 0
-    daemon=$(pgrep -P "$sshd_pid" -x sshd || true)
-    [ -z "$daemon" ] || kill "$daemon"
+    [ ! -e "$work/sshd.pid" ] || kill "$(cat "$work/sshd.pid")" 2>/dev/null || true
     wait "$sshd_pid" 2>/dev/null || true
+    daemon_pids=()
     sshd_pid=
 }
-trap 'stop_daemon; cleanup; rm -rf "$measure_dir"' EXIT
+trap 'cleanup; rm -rf "$measure_dir"' EXIT
 start_sshd "$program"
 cp "$program" "$work/psychotype"
 
 restart_sshd() {
     stop_daemon
     rm -f "$measure_dir"/shell-times/* "$measure_dir/server-times"
-    "$sshd_launcher" /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>>"$work/sshd.log" &
-    sshd_pid=$!
+    launch_sshd
     wait_until 10 server_greets
 }
 
@@ -76,10 +77,11 @@ stop_sshd() {
 
 for n in 1 50 200; do
     restart_sshd
-    python3 - "$n" "$work" "$account" "$sshd_pid" <<'PYTHON'
+    python3 - "$n" "$work" "$account" "$sshd_pid" "${pam_service:0:15}" "$(cat "$work/sshd.pid")" <<'PYTHON'
 import asyncio, os, statistics, sys, time
 
 n, work, account, launcher = int(sys.argv[1]), sys.argv[2], sys.argv[3], int(sys.argv[4])
+SSHD_NAME, LISTENER = sys.argv[5], int(sys.argv[6])
 FIRST_PROMPT = "Назначения кнопок 'h'?".encode()
 RESULT_NAME = "Гюго".encode()
 ANSWERS = [b"\r", b"1\r", b"4\r", b"5\r", b"8\r", b"\r", b"y\r"]
@@ -170,7 +172,7 @@ async def main():
     if n == 200:
         processes = descendants(launcher)
         programs = [p for p in processes if name(p) == "psychotype"]
-        daemons = [p for p in processes if name(p) == "sshd"][1:]  # not the listener
+        daemons = [p for p in processes if name(p) == SSHD_NAME and p != LISTENER]
         before = {p: runtime_ns(p) for p in processes}
         time.sleep(10)
         idle_ms = sum(runtime_ns(p) - before[p] for p in processes) / 1e6
@@ -211,15 +213,22 @@ print(f"  N={n}: server CPU per pass: program {program / n * 1000:.1f} ms, "
 PYTHON
 done
 
-# 50 connections at once against sshd's default MaxStartups (10:30:100).
-extra_sshd_config=
-write_sshd_config
-restart_sshd
-pids=()
-for _ in $(seq 50); do
-    ssh -F "$work/ssh_config" -o ConnectTimeout=60 -T target </dev/null >/dev/null 2>&1 &
-    pids+=($!)
+# 50 connections at once from one address: with sshd's default MaxStartups
+# (10:30:100), with the class advice and with the advice for a host open
+# to the internet (which bounds one address to 10 authenticating at once).
+for settings in "" "MaxStartups 250:30:400" "PerSourceMaxStartups 10
+MaxStartups 100:30:200
+LoginGraceTime 20"; do
+    extra_sshd_config=$settings
+    write_sshd_config
+    restart_sshd
+    pids=()
+    for _ in $(seq 50); do
+        ssh -F "$work/ssh_config" -o ConnectTimeout=60 -T target </dev/null >/dev/null 2>&1 &
+        pids+=($!)
+    done
+    dropped=0
+    for pid in "${pids[@]}"; do wait "$pid" || dropped=$((dropped + 1)); done
+    label=${settings:-"the defaults"}
+    echo "  50 connections at once from one address, ${label//$'\n'/, }: $dropped dropped"
 done
-dropped=0
-for pid in "${pids[@]}"; do wait "$pid" || dropped=$((dropped + 1)); done
-echo "  50 connections at once with the default MaxStartups: $dropped dropped"

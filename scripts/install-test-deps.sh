@@ -29,7 +29,9 @@ test_packages=(
                             # allowed (a chroot, some containers)
   ca-certificates           # npm ci over https for the page's widget
   openssh-server openssh-client # the tests over ssh
-  procps iproute2           # the ssh tests: pgrep for the programs left, ss for a free port
+  procps iproute2           # the ssh tests: ps for their own processes, ss for a free port
+  pamtester                 # the ssh guest test: which PAM services let the guest in
+  haproxy python3           # the ssh scale-out test: two sshd behind HAProxy, its load of passes
   poppler-utils             # pdftotext, for the printed page
   groff-base man-db bsdextrautils # the manual page checks (groff, man, col)
   dpkg-dev debhelper fakeroot file lintian autopkgtest # make package and its checks

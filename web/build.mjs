@@ -70,9 +70,12 @@ function withoutComments(text) {
 }
 const ownScript = (name) => checkInlinable(name, withoutComments(read(join(here, name))), 'script');
 
+// The style sheets go without their comments too (neither holds a string
+// with a comment's opening in it).
+const withoutCssComments = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '');
 const style = [
-  checkInlinable('xterm.css', read(join(xterm, 'css', 'xterm.css')), 'style'),
-  checkInlinable('page.css', read(join(here, 'page.css')), 'style'),
+  checkInlinable('xterm.css', withoutCssComments(read(join(xterm, 'css', 'xterm.css'))), 'style'),
+  checkInlinable('page.css', withoutCssComments(read(join(here, 'page.css'))), 'style'),
 ].join('\n');
 
 // The data block comes before the script, so that the wasm's compiling
@@ -96,11 +99,14 @@ const scriptHash = createHash('sha256').update(inlineScript, 'utf8').digest('bas
 
 // The widget sets styles from its script (style elements and attributes),
 // so styles must be allowed inline; scripts only by hash. No source of any
-// other kind is allowed: no network, frames, images, fonts or forms.
+// other kind is allowed: no network, frames, fonts or forms, and no image
+// but the icon written into the page.
 const csp = [
   "default-src 'none'",
   `script-src 'sha256-${scriptHash}' 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
+  // The page's empty icon, so that the browser asks no server for one.
+  'img-src data:',
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');

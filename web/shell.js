@@ -22,14 +22,17 @@
       enter: 'Ввод',
       restart: 'Пройти тест снова',
       copy: 'Скопировать результат',
+      resultField: 'Результат теста',
       readerSwitch: 'Версия для программ чтения с экрана',
       hint: 'Tab и Shift+Tab переходят от теста к кнопкам и обратно.',
+      keysHint: 'Ctrl+V вставляет текст, как если бы его набрали; Ctrl+C копирует выделенное мышью.',
       terminalField: 'Ответ на вопрос теста',
       noWasm:
         'Этот браузер не умеет запускать WebAssembly, а без него тест не работает. Откройте страницу в современном браузере.',
       ended: 'Тест окончен.',
       copied: 'Результат скопирован в буфер обмена.',
-      notCopied: 'Не удалось скопировать результат: браузер не дал доступа к буферу обмена.',
+      notCopied:
+        'Браузер не дал скопировать результат. Он выделен в поле ниже: скопируйте его сами, например клавишами Ctrl+C.',
       internalError: 'Внутренняя ошибка программы: ',
       notLoaded: 'Программа не загрузилась: ',
       otherView: 'Тест начнётся сначала в другом виде. Переключить?',
@@ -45,14 +48,16 @@
       enter: 'Enter',
       restart: 'Take the test again',
       copy: 'Copy the result',
+      resultField: "The test's result",
       readerSwitch: 'Screen reader version',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
+      keysHint: 'Ctrl+V pastes text as if it were typed; Ctrl+C copies what the mouse selected.',
       terminalField: 'Your answer to the test question',
       noWasm:
         'This browser cannot run WebAssembly, and the test cannot work without it. Open the page in a modern browser.',
       ended: 'The test has ended.',
       copied: 'The result has been copied to the clipboard.',
-      notCopied: 'The result could not be copied: the browser did not allow access to the clipboard.',
+      notCopied: 'The browser did not allow the page to copy the result. It is selected in the field below: copy it with Ctrl+C.',
       internalError: 'Internal error in the program: ',
       notLoaded: 'The program failed to load: ',
       otherView: 'Switching the screen reader version on or off will restart the test. Switch?',
@@ -76,10 +81,21 @@
     group.appendChild(button);
   }
 
-  // "#en" or "#ru" in the address, for links.
+  // The address's fragment names the language ("#en", "#ru") and, after a
+  // slash, the reading view ("#en/reader"), so that a reload or a link
+  // keeps both. Nothing of it reaches a server, and nothing is stored.
+  const READER_IN_ADDRESS = 'reader';
+  const addressParts = () => window.location.hash.replace(/^#/, '').toLowerCase().split('/');
+
   function languageOfAddress() {
-    const named = window.location.hash.replace(/^#/, '').toLowerCase();
+    const named = addressParts()[0];
     return LANGUAGES.includes(named) ? named : null;
+  }
+
+  const readerInAddress = () => addressParts().slice(1).includes(READER_IN_ADDRESS);
+
+  function showInAddress(shownLanguage, reader) {
+    window.history.replaceState(null, '', '#' + shownLanguage + (reader ? '/' + READER_IN_ADDRESS : ''));
   }
 
   // The browser's first preference between the two; Russian when it
@@ -112,8 +128,10 @@
     text('touch-enter', w.enter);
     text('restart', w.restart);
     text('copy-result', w.copy);
+    byId('result-field').setAttribute('aria-label', w.resultField);
     text('reader-switch-text', w.readerSwitch);
     text('hint', w.hint);
+    text('keys-hint', w.keysHint);
     text('no-wasm', w.noWasm);
     for (const button of document.querySelectorAll('#languages button')) {
       button.setAttribute('aria-pressed', String(button.dataset.language === language));
@@ -138,9 +156,8 @@
     '"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", Consolas, "Courier New", monospace';
   const COLUMNS = 80;
   const ROWS = 25;
-  // The text never grows past this, so that browser zoom still makes it
-  // larger until the 80 columns meet the window's edges.
-  const LARGEST_FONT = 26;
+  // Large enough for any screen: on a large one the terminal fills the window.
+  const LARGEST_FONT = 200;
   const SMALLEST_FONT = 4;
   // Below this an 80-column screen is hard to read: the reading view is
   // offered above it.
@@ -154,8 +171,8 @@
     'page', 'terminal', 'touch-input', 'touch-line', 'reader', 'reader-log', 'reader-form');
   const [readerLine, readerLabel, readerSwitch, restartButton, copyButton, statusLine] = ids(
     'reader-line', 'reader-label', 'reader-switch', 'restart', 'copy-result', 'status');
-  const [controls, readerOffer, readerOfferButton, printText] = ids(
-    'controls', 'reader-offer', 'reader-offer-button', 'print-text');
+  const [controls, readerOffer, readerOfferButton, printText, resultField] = ids(
+    'controls', 'reader-offer', 'reader-offer-button', 'print-text', 'result-field');
 
   // The state of the page, for the person and for tools that watch it.
   const page = {
@@ -169,6 +186,9 @@
     output: [],
     firstScreenAt: null,
     keyPending: false,
+    // Whether this run has had an answer (a line ended with Enter): until
+    // then switching the view or the language loses nothing and asks nothing.
+    answered: false,
     fontSize: 0,
   };
   page.language = language;
@@ -199,6 +219,7 @@
       requestBreak();
       return;
     }
+    if (/[\r\n]/.test(text)) page.answered = true;
     typed.push(utf8.encode(text));
     wake(INPUT_READY);
   }
@@ -289,13 +310,31 @@
     });
   }
 
+  // The field is named by the prompt alone. A result page's last line is
+  // its final prompt: the end of the portrait's last point, then the
+  // question, in a sentence of its own ("…способ их заработать.
+  // Конец. Выйти y/n?" is asked as "Выйти y/n?"). The live region has
+  // already read the whole line once.
+  function promptOf(line) {
+    return line.trim().replace(/^.*[.!…]\s+(?=\S)/u, '');
+  }
+
   readerForm.addEventListener('submit', (event) => {
     event.preventDefault();
     if (page.state !== 'running' || page.view !== 'reader') return;
     enteredLines.push(utf8.encode(readerLine.value));
+    page.answered = true;
     readerLine.value = '';
     wake(INPUT_READY);
   });
+  readerLine.addEventListener('paste', (event) =>
+    answerPastedLines(readerLine, event, (line) => {
+      if (page.state !== 'running' || page.view !== 'reader') return;
+      enteredLines.push(utf8.encode(line));
+      page.answered = true;
+      wake(INPUT_READY);
+    }),
+  );
   readerLine.addEventListener('keydown', (event) => {
     if (event.ctrlKey && event.code === 'Backslash') {
       event.preventDefault();
@@ -313,6 +352,7 @@
     waitForInput(deadlineMs) {
       flushOutput();
       markFirstScreen();
+      term.write('', describeScreen);
       // A deadline means the decoder holds the start of a key (a lone Esc
       // so far): a tool typing for a person waits until it has passed.
       page.keyPending = deadlineMs >= 0;
@@ -328,8 +368,9 @@
       writeReaderText(lineDecoder.decode(bytes, { stream: true }));
     },
     flushLines() {
-      const prompt = openLine === null ? '' : openLine.textContent.trim();
+      const prompt = openLine === null ? '' : promptOf(openLine.textContent);
       readerLabel.textContent = prompt === '' ? words().answer : prompt;
+      keepAnswerInView();
     },
     waitForLine() {
       markFirstScreen();
@@ -352,6 +393,32 @@
     },
   };
 
+  // A screen reader finds nothing in the widget's rows: the field the keys
+  // go into is named by the prompt the cursor stands after and described
+  // by the rest of the screen, which is also read out when it changes (a
+  // new screen, not each key typed at the prompt). The name is taken when
+  // a prompt is first asked on its row: keys typed after it move the
+  // cursor but leave the name as it is.
+  const screenText = byId('screen-text');
+  let describedRow = -1;
+  function describeScreen() {
+    if (page.view !== 'screen') return;
+    const rows = page.rows();
+    const { x, y } = page.cursor();
+    const text = rows
+      .slice(0, y)
+      .map((row) => row.replace(/\s+$/, ''))
+      .filter((row) => !DECORATION.test(row))
+      .join('\n');
+    if (screenText.textContent !== text || describedRow !== y) {
+      const prompt = rows[y].slice(0, x).trim();
+      term.textarea.setAttribute('aria-label', prompt === '' ? words().terminalField : prompt);
+      describedRow = y;
+    }
+    if (screenText.textContent !== text) screenText.textContent = text;
+    if (pageElement.classList.contains('typing')) keepAnswerInView();
+  }
+
   // The first screen counts as shown once the widget has drawn what was
   // written before the first wait for keys.
   function markFirstScreen() {
@@ -367,8 +434,48 @@
   // ---- Font size: 80 columns and 25 rows and the controls inside the
   // window. The layout viewport is what counts: it does not change while
   // the page is pinch-zoomed, when the soft keyboard opens or when the
-  // focus moves, so none of these re-fits the text. Browser zoom and a
-  // changed window do.
+  // focus moves, so none of these re-fits the text. A changed window does.
+  //
+  // Browser zoom does not make the text fit the smaller window in CSS
+  // pixels it leaves: that would keep the glyphs the same size on screen,
+  // or make them smaller, where the reader asked for larger ones. The text
+  // is fitted to the window as it was before the zoom, as any page's text
+  // keeps its CSS size, and the page scrolls where it no longer fits. A
+  // zoom is a change of device pixels per CSS pixel that keeps the
+  // window's size in device pixels.
+  //
+  // A page opened already zoomed (browsers keep a site's zoom) is seen so
+  // where the window's outer width is given in pixels that zoom leaves as
+  // they are: then outer over inner width is one of the browser's zoom
+  // steps, the pixel ratio has grown by as much (a narrower page beside a
+  // side panel has not), and what is left of the height is the browser's
+  // bars. Zooming out, and elsewhere, it opens at what it takes for 100 %.
+  const ZOOM_STEPS = [1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5];
+  function zoomAtLoad() {
+    if (isTouchScreen || !(window.innerWidth > 0)) return 1;
+    const outerOverInner = window.outerWidth / window.innerWidth;
+    const step = ZOOM_STEPS.find((z) => Math.abs(outerOverInner - z) <= 0.015 * z);
+    if (step === undefined || (window.devicePixelRatio || 1) / step < 0.98) return 1;
+    const bars = window.outerHeight - window.innerHeight * step;
+    return bars >= 0 && bars <= 250 ? step : 1;
+  }
+
+  const view = {
+    zoom: zoomAtLoad(),
+    ratio: window.devicePixelRatio || 1,
+    deviceWidth: window.innerWidth * (window.devicePixelRatio || 1),
+  };
+
+  function followZoom() {
+    const ratio = window.devicePixelRatio || 1;
+    const deviceWidth = window.innerWidth * ratio;
+    if (ratio !== view.ratio && Math.abs(deviceWidth - view.deviceWidth) <= Math.max(4, 0.02 * deviceWidth)) {
+      view.zoom *= ratio / view.ratio;
+      if (Math.abs(view.zoom - 1) < 0.01) view.zoom = 1;
+    }
+    view.ratio = ratio;
+    view.deviceWidth = deviceWidth;
+  }
 
   // The widget's cell for a font size, as it measures it (a character's
   // advance, and the font's line box: its ascent and descent, each of which
@@ -421,34 +528,53 @@
   // them beside it; the layout that gives the larger text wins. Below, the
   // page's padding, gaps and blocks other than the terminal take their
   // height as they are laid out now.
-  function chooseLayout() {
-    const width = document.documentElement.clientWidth - PAGE_PADDING;
-    const height = document.documentElement.clientHeight;
+  function chooseLayout(zoom) {
+    // Zoomed, the page may scroll: the window before the zoom had no scrollbars.
+    const root = document.documentElement;
+    const width = (zoom === 1 ? root.clientWidth : window.innerWidth) * zoom - PAGE_PADDING;
+    const height = (zoom === 1 ? root.clientHeight : window.innerHeight) * zoom;
     pageElement.classList.remove('side');
     const around = pageElement.offsetHeight - terminalElement.offsetHeight;
     const underneath = largestFitting(width, height - around);
-    const beside = largestFitting(width - SIDE_COLUMN - GAP, height - PAGE_PADDING);
+    const offer = readerOffer.hidden ? 0 : readerOffer.offsetHeight + GAP;
+    const beside = largestFitting(width - SIDE_COLUMN - GAP, height - PAGE_PADDING - offer);
     return beside > underneath ? { size: beside, side: true } : { size: underneath, side: false };
   }
 
   let fittedWidth = -1;
   let fittedHeight = -1;
 
+  // The soft keyboard takes height from the window while a field has the
+  // focus; the text keeps the size it has (whatever else asks for a new
+  // fit meanwhile, the controls growing for instance) until it goes.
+  function keyboardTakesHeight() {
+    const typing = document.activeElement === touchLine || document.activeElement === readerLine;
+    const root = document.documentElement;
+    return typing && root.clientWidth === fittedWidth && root.clientHeight < fittedHeight;
+  }
+
   function fitFont() {
     if (page.view !== 'screen') {
       pageElement.classList.remove('side');
       return;
     }
+    if (keyboardTakesHeight()) return;
     fittedWidth = document.documentElement.clientWidth;
     fittedHeight = document.documentElement.clientHeight;
+    followZoom();
     readerOffer.hidden = true;
-    let layout = chooseLayout();
-    if (layout.size < LEGIBLE_FONT) {
+    let layout = chooseLayout(view.zoom);
+    // Small text, or a zoomed terminal that no longer fits the window: the
+    // reading view, whose lines wrap, is offered above it.
+    const offered = (chosen) => chosen.size < LEGIBLE_FONT || (view.zoom > 1 && chosen.size > chooseLayout(1).size);
+    if (offered(layout)) {
       readerOffer.hidden = false;
-      layout = chooseLayout();
+      layout = chooseLayout(view.zoom);
     }
     pageElement.classList.toggle('side', layout.side);
+    pageElement.classList.toggle('offering', !readerOffer.hidden);
     page.fontSize = layout.size;
+    page.zoom = view.zoom;
     if (term && term.options.fontSize !== layout.size) {
       term.options.fontSize = layout.size;
       prefillWidths();
@@ -502,15 +628,45 @@
     for (const span of spans) span.remove();
   }
 
-  // A resize that keeps the width while a text field has the focus is the
-  // soft keyboard: the text stays as it is.
   function onResize() {
+    followZoom();
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
-    if (width === fittedWidth && height === fittedHeight) return;
-    const typing = document.activeElement === touchLine || document.activeElement === readerLine;
-    if (width === fittedWidth && typing && height < fittedHeight) return;
-    fitFont();
+    if (width !== fittedWidth || height !== fittedHeight) fitFont();
+    keepAnswerInView();
+  }
+
+  // ---- The soft keyboard: what is left above it (the visual viewport,
+  // and on some phones the window too) may be too short for the terminal
+  // and the field below or beside it, a landscape phone's 190 px or so.
+  // While it is up, the touch field stands right under the prompt's row
+  // (the rows below the prompt are blank) and the two are scrolled into
+  // what is left. The reading view keeps its field in view.
+  function keyboardIsUp() {
+    if (!isTouchScreen || document.activeElement !== touchLine || page.view !== 'screen') return false;
+    const viewport = window.visualViewport;
+    return (
+      document.documentElement.clientHeight < fittedHeight - 50 ||
+      (viewport !== undefined && viewport !== null && viewport.height < window.innerHeight - 100)
+    );
+  }
+
+  function keepAnswerInView() {
+    if (page.view === 'reader') {
+      if (document.activeElement === readerLine) readerForm.scrollIntoView({ block: 'nearest' });
+      return;
+    }
+    const up = keyboardIsUp();
+    pageElement.classList.toggle('typing', up);
+    if (!up) {
+      touchForm.style.cssText = '';
+      return;
+    }
+    const screen = terminalElement.querySelector('.xterm-screen').getBoundingClientRect();
+    const within = pageElement.getBoundingClientRect();
+    const promptBottom = screen.top - within.top + ((page.cursor().y + 1) * screen.height) / ROWS;
+    touchForm.style.cssText = `top: ${promptBottom}px; left: ${screen.left - within.left}px; width: ${screen.width}px;`;
+    touchForm.scrollIntoView({ block: 'end' });
   }
 
   // ---- Runs: one at a time; the switch and the button start the next.
@@ -548,9 +704,14 @@
     openLine = null;
     pendingOutput = [];
     readerLog.textContent = '';
+    screenText.textContent = '';
+    describedRow = -1;
+    page.answered = false;
     readerLabel.textContent = words().answer;
     restartButton.hidden = true;
     copyButton.hidden = true;
+    resultField.hidden = true;
+    resultField.value = '';
     page.resultText = '';
     printText.textContent = '';
     pageElement.classList.remove('has-result');
@@ -589,13 +750,16 @@
   // running one ends as it does on the break key.
   function viewSwitched() {
     if (page.state === 'running') {
-      if (!window.confirm(words().otherView)) {
+      if (page.answered && !window.confirm(words().otherView)) {
         readerSwitch.checked = page.view === 'reader';
+        if (languageOfAddress()) showInAddress(language, readerSwitch.checked);
         return;
       }
+      showInAddress(language, readerSwitch.checked);
       nextView = readerSwitch.checked ? 'reader' : 'screen';
       requestBreak();
     } else if (page.state === 'ended' || page.state === 'failed') {
+      showInAddress(language, readerSwitch.checked);
       startRun();
     }
   }
@@ -609,18 +773,22 @@
   // The other language starts the test again from its beginning in that
   // edition; the address shows the language, so that it can be linked to.
   function switchLanguage(chosen) {
-    if (!LANGUAGES.includes(chosen) || chosen === language) return;
+    if (!LANGUAGES.includes(chosen) || chosen === language) return false;
     // Mid-test the answers so far would be lost: ask first, in the words of
     // the language the visitor is reading now.
-    if (page.state === 'running' && !window.confirm(words().otherLanguage)) {
-      window.history.replaceState(null, '', '#' + language);
-      return;
+    if (page.state === 'running' && page.answered && !window.confirm(words().otherLanguage)) {
+      showInAddress(language, readerSwitch.checked);
+      return false;
     }
     language = chosen;
     page.language = chosen;
     showLanguage();
-    if (term) term.textarea.setAttribute('aria-label', words().terminalField);
-    window.history.replaceState(null, '', '#' + chosen);
+    if (term) {
+      term.textarea.setAttribute('aria-label', words().terminalField);
+      screenText.textContent = '';
+      describedRow = -1;
+    }
+    showInAddress(chosen, readerSwitch.checked);
     statusLine.textContent = '';
     if (page.state === 'running') {
       nextView = readerSwitch.checked ? 'reader' : 'screen';
@@ -628,11 +796,28 @@
     } else if (page.state === 'ended' || page.state === 'failed') {
       startRun();
     }
+    return true;
   }
   for (const button of document.querySelectorAll('#languages button')) {
     button.addEventListener('click', () => switchLanguage(button.dataset.language));
   }
-  window.addEventListener('hashchange', () => switchLanguage(languageOfAddress()));
+  // An address typed or followed on the open page: its language, then its view.
+  window.addEventListener('hashchange', () => {
+    const wanted = languageOfAddress();
+    if (!wanted) return;
+    const reader = readerInAddress();
+    if (wanted !== language) {
+      const before = readerSwitch.checked;
+      readerSwitch.checked = reader;
+      if (!switchLanguage(wanted)) {
+        readerSwitch.checked = before;
+        showInAddress(language, before);
+      }
+    } else if (reader !== readerSwitch.checked) {
+      readerSwitch.checked = reader;
+      viewSwitched();
+    }
+  });
 
   readerOfferButton.addEventListener('click', () => {
     if (readerSwitch.checked) return;
@@ -647,6 +832,7 @@
       await navigator.clipboard.writeText(text);
       return;
     }
+    const focus = document.activeElement;
     const area = document.createElement('textarea');
     area.value = text;
     area.setAttribute('readonly', '');
@@ -655,15 +841,22 @@
     area.select();
     const copied = document.execCommand('copy');
     area.remove();
+    if (focus && focus !== document.body) focus.focus();
     if (!copied) throw new Error('copy refused');
   }
 
   copyButton.addEventListener('click', async () => {
     try {
       await copyText(page.resultText);
+      resultField.hidden = true;
       statusLine.textContent = words().copied;
     } catch (error) {
+      // The visitor copies it: the result, selected, where keys reach it.
       statusLine.textContent = words().notCopied;
+      resultField.value = page.resultText;
+      resultField.hidden = false;
+      resultField.focus();
+      resultField.select();
     }
   });
 
@@ -675,6 +868,44 @@
   window.matchMedia('print').addEventListener('change', (query) => {
     if (query.matches) preparePrint();
   });
+
+  // ---- The keys a browser's user knows, which the page keeps from the
+  // widget: Tab and Shift+Tab leave the terminal for the controls, as on
+  // any web page (the test's answers never need a Tab); Ctrl+V and
+  // Shift+Insert paste, the widget then typing the clipboard's text as
+  // keys, a line end as Enter; Ctrl+C copies the rows selected with the
+  // mouse, and with nothing selected stays the character it is on a
+  // terminal.
+  function isPagesKey(event) {
+    const only = (ctrl, shift) =>
+      event.ctrlKey === ctrl && event.shiftKey === shift && !event.altKey && !event.metaKey;
+    if (event.key === 'Tab') return !event.ctrlKey && !event.altKey && !event.metaKey;
+    if (event.code === 'KeyV' || event.key === 'v' || event.key === 'V') return only(true, false);
+    if (event.key === 'Insert') return only(false, true);
+    if ((event.code === 'KeyC' || event.key === 'c') && only(true, false) && term.hasSelection()) {
+      if (event.type === 'keydown') {
+        event.preventDefault();
+        copyText(term.getSelection()).catch(() => {});
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // Lines pasted into a text field are answers, each as if typed and ended
+  // with Enter; what follows the last line end stays in the field. A field
+  // would join them into one line.
+  function answerPastedLines(field, event, answer) {
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (!/[\r\n]/.test(text)) return;
+    event.preventDefault();
+    const value = field.value;
+    const start = field.selectionStart ?? value.length;
+    const end = field.selectionEnd ?? value.length;
+    const lines = (value.slice(0, start) + text + value.slice(end)).split(/\r\n|\r|\n/);
+    field.value = lines.pop();
+    for (const line of lines) answer(line);
+  }
 
   // ---- The widget, created at the size that fits, so that it measures
   // its characters once.
@@ -694,15 +925,12 @@
     allowTransparency: false,
     drawBoldTextInBrightColors: false,
   });
-  // Tab and Shift+Tab are the page's: they leave the terminal for the
-  // controls, as on any web page; the test's answers never need a Tab.
-  term.attachCustomKeyEventHandler(
-    (event) => !(event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey),
-  );
+  term.attachCustomKeyEventHandler((event) => !isPagesKey(event));
   term.open(terminalElement);
   prefillWidths();
   calibrate();
   term.textarea.setAttribute('aria-label', words().terminalField);
+  term.textarea.setAttribute('aria-describedby', 'screen-text');
   // The widget draws its cursor only once it has had the focus or a key;
   // on a touch screen it has neither, so it is told the cursor is in use
   // (switching to the main screen it already shows changes nothing else).
@@ -716,8 +944,12 @@
     touchLine.value = '';
     touchLine.focus();
   });
+  touchLine.addEventListener('paste', (event) => answerPastedLines(touchLine, event, (line) => typeBytes(line + '\r')));
 
   window.addEventListener('resize', onResize);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', keepAnswerInView);
+  touchLine.addEventListener('focus', () => requestAnimationFrame(keepAnswerInView));
+  touchLine.addEventListener('blur', () => requestAnimationFrame(keepAnswerInView));
   // The controls grow when a button appears or a line wraps: the terminal
   // makes room for them.
   let controlsHeight = -1;
@@ -726,6 +958,7 @@
     if (controlsHeight !== -1 && height !== controlsHeight) fitFont();
     controlsHeight = height;
   }).observe(controls);
+  if (readerInAddress()) readerSwitch.checked = true;
   setView(readerSwitch.checked ? 'reader' : 'screen');
   if (document.fonts) document.fonts.ready.then(calibrate);
 

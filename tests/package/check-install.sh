@@ -29,6 +29,8 @@ run_make install PREFIX="$prefix" DESTDIR="$root"
 expected="opt/psychotype/bin/psychotype
 opt/psychotype/share/doc/psychotype/changelog.gz
 opt/psychotype/share/doc/psychotype/copyright
+opt/psychotype/share/doc/psychotype/ssh/haproxy.cfg
+opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-common
 opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-remove
 opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-setup
 opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-shell

@@ -33,6 +33,8 @@ fi
 expected="-rwxr-xr-x root/root ./usr/bin/psychotype
 -rw-r--r-- root/root ./usr/share/doc/psychotype/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/psychotype/copyright
+-rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/haproxy.cfg
+-rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype-ssh-common
 -rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype-ssh-remove
 -rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype-ssh-setup
 -rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype-ssh-shell

@@ -4,7 +4,8 @@
 # process of the account behind (neither the program nor sshd's session).
 # Each runs with the recipe's login shell and with /bin/sh as the account's
 # shell, where only the `exec` of ForceCommand keeps the shell from staying
-# as the program's parent.
+# as the program's parent. All along a process of the account's user ID
+# that the test's sshd did not start runs beside them, and must survive.
 # Usage: endings.sh <program>
 source "$(dirname "$0")/common.sh"
 program=$1
@@ -39,10 +40,17 @@ ms_until_no_process() {
 }
 
 report_leftovers() {
-    fail "$1: processes left after ${bound_seconds} s:"$'\n'"$(ps -o pid,ppid,args -u "$account")"
+    fail "$1: processes left after ${bound_seconds} s:"$'\n'"$(own_processes)"
     for pid in $(account_processes); do kill -KILL "$pid" 2>/dev/null || true; done
     wait_until 5 no_account_process || true
 }
+
+# A process of the account's user ID that this run's sshd did not start
+# (as another user of a reused ID, or one in a container sharing the
+# process table, would have): it is neither counted nor ended.
+setpriv --reuid="${account_uids[0]}" --regid="${account_uids[0]}" --clear-groups sleep 600 &
+foreign_pid=$!
+trap 'kill "$foreign_pid" 2>/dev/null || true; cleanup' EXIT
 
 for login_shell in "$shell" /bin/sh; do
     [ "$(getent passwd "$account" | cut -d: -f7)" = "$login_shell" ] ||
@@ -81,4 +89,13 @@ for login_shell in "$shell" /bin/sh; do
         fail "shell $login_shell: the session did not start"
     fi
 done
+
+# With a session open, the run ends what its sshd started and no more.
+if start_session; then
+    end_own_processes
+    wait_until 5 no_account_process || fail "a session outlived the end of the run's processes"
+else
+    fail "the last session did not start"
+fi
+kill -0 "$foreign_pid" 2>/dev/null || fail "a process of the account's ID that the run did not start was ended"
 exit $status

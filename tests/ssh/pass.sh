@@ -20,7 +20,27 @@ printf '%s' "$pass_input" | timeout 30 ssh -F "$work/ssh_config" -T target \
 [ $code -eq 0 ] || fail "ssh -T ended with status $code: $(cat "$work/plain.err")"
 cmp -s "$work/plain.out" "$golden" ||
     { fail "ssh -T does not give the plain transcript"; diff "$golden" "$work/plain.out" | head -20; }
-[ ! -s "$work/plain.err" ] || fail "ssh -T wrote to standard error: $(cat "$work/plain.err")"
+# Before the login the banner says how to choose the edition, on standard
+# error; nothing else comes there.
+cmp -s "$work/plain.err" "$work/lib/banner" || fail "ssh -T wrote to standard error: $(cat "$work/plain.err")"
+
+# --- the edition is the account's, whatever language the client sends -------
+# account|LANG the client sends|answers|transcript
+while IFS='|' read -r name lang answers transcript; do
+    code=0
+    printf "$answers" | timeout 30 ssh -F "$work/ssh_config" -T -o SetEnv="LANG=$lang" -l "$name" target \
+        >"$work/edition.out" 2>"$work/edition.err" || code=$?
+    [ $code -eq 0 ] && cmp -s "$work/edition.out" "$2/$transcript" ||
+        fail "$name with LANG=$lang: not $transcript (status $code): $(head -c 200 "$work/edition.out") $(cat "$work/edition.err")"
+done <<EOF
+${accounts[0]}|en_GB.UTF-8|\n1\n4\n5\n8\n\ny\n|complete_pass.txt
+${accounts[1]}|ru_RU.UTF-8|\n1\n4\n6\n8\n\ny\n|en/hamlet.txt
+${accounts[1]}|C.UTF-8|\n1\n4\n6\n8\n\ny\n|en/hamlet.txt
+EOF
+# The banner names both accounts.
+for name in "${accounts[@]}"; do
+    grep -qF "ssh $name@" "$work/lib/banner" || fail "the banner does not name $name: $(cat "$work/lib/banner")"
+done
 
 # --- ssh -tt: the drawn screen, screen for screen ----------------------------
 start_pane direct "'$work/psychotype'"
@@ -94,16 +114,16 @@ for name in direct remote; do
     fi
 done
 [ "$(pane_screen remote)" = "$(pane_screen direct)" ] || fail "the last screens differ"
-wait_until 5 no_account_process || fail "processes left on the server: $(ps -o pid,args -u "$account")"
+wait_until 5 no_account_process || fail "processes left on the server: $(own_processes)"
 
-# The key login with PAM on, as on a stock Debian host: the account has no
-# password ("*"), which PAM's account check must not take for a locked one.
-restart_sshd_with_pam
+# The key login with PAM off, where sshd checks the account itself: the
+# account has no password ("*"), which must not count as a locked one.
+restart_sshd_with_pam no
 code=0
 printf '%s' "$pass_input" | timeout 30 ssh -F "$work/ssh_config" -T target \
     >"$work/plain.out" 2>"$work/plain.err" || code=$?
 [ $code -eq 0 ] && cmp -s "$work/plain.out" "$golden" ||
-    fail "with PAM, ssh -T did not give the plain transcript (status $code): $(cat "$work/plain.err")"
+    fail "without PAM, ssh -T did not give the plain transcript (status $code): $(cat "$work/plain.err")"
 
 [ $status -ne 0 ] || echo "the pass over ssh -tt showed the direct run's $step screens; ssh -T gave the plain transcript"
 exit $status

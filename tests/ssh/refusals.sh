@@ -51,44 +51,11 @@ for what in "scp" "scp -O" "sftp"; do
 done
 
 # --- forwarding ----------------------------------------------------------------
-free_port() {
-    local candidate tries=20
-    while [ $tries -gt 0 ]; do
-        candidate=$((20000 + RANDOM % 40000))
-        ss -ltnH "sport = :$candidate" | grep -q . || { echo "$candidate"; return 0; }
-        tries=$((tries - 1))
-    done
-    return 1
-}
-listening() {
-    ss -ltnH "sport = :$1" | grep -q .
-}
-
-# What a connection to the port reads within a second or two.
-read_from_port() {
-    timeout 3 bash -c "exec 3<>/dev/tcp/127.0.0.1/$1 || exit 0; ${2:-:}; head -c 64 <&3" 2>/dev/null || true
-}
-
 # -L and -D: the client listens, but sshd refuses to open the channel, so
 # nothing of the server's own port (its greeting) comes through.
 for forward in L D; do
-    lport=$(free_port)
-    ssh -F "$work/ssh_config" -N -"$forward" \
-        "$([ $forward = L ] && echo "$lport:127.0.0.1:$port" || echo "$lport")" \
-        target 2>"$work/forward-$forward.log" &
-    client_pids+=($!)
-    if ! wait_until 10 listening "$lport"; then
-        fail "-$forward: the client never listened on $lport: $(cat "$work/forward-$forward.log")"
-        continue
-    fi
-    # SOCKS5: no authentication, then CONNECT 127.0.0.1:<sshd's port>.
-    socks=
-    [ $forward = L ] || socks="printf '\\x05\\x01\\x00\\x05\\x01\\x00\\x01\\x7f\\x00\\x00\\x01\\x$(printf %02x $((port / 256)))\\x$(printf %02x $((port % 256)))' >&3"
-    got=$(read_from_port "$lport" "$socks" | tr -d '\0')
-    ! grep -q 'SSH-2.0-' <<<"$got" || fail "-$forward: a connection through the tunnel reached sshd"
-    wait_until 5 grep -q 'administratively prohibited' "$work/forward-$forward.log" ||
-        fail "-$forward: the client saw no refusal: $(cat "$work/forward-$forward.log")"
-    kill "${client_pids[-1]}" 2>/dev/null || true
+    try_tunnel "$forward"
+    [ "$tunnel_result" = refused ] || fail "-$forward: $tunnel_result: $(cat "$work/forward-$forward.log")"
 done
 
 # -R: sshd refuses to listen, and the client gives up.

@@ -16,6 +16,8 @@ const require = createRequire(join(repo, 'web', 'package.json'));
 const CDP = require('chrome-remote-interface');
 const WebSocket = require('ws');
 
+const PLAIN_HTTP_HOST = 'psychotype.test';
+
 export const ENGINES = {
   chromium: process.env.CHROMIUM || '/usr/bin/chromium',
   firefox: process.env.FIREFOX || '/usr/bin/firefox-esr',
@@ -112,6 +114,10 @@ const CHROMIUM_KEYS = {
   // real keyboard does.
   '\x1c': { key: '\\', code: 'Backslash', keyCode: 220, modifiers: 2, text: '\x1c' },
   '\x03': { key: 'c', code: 'KeyC', keyCode: 67, modifiers: 2, text: '\x03' },
+  // The browser's own shortcuts, which give no character.
+  // (Sent as a keyDown, which Chromium matches against its key bindings.)
+  CtrlV: { key: 'v', code: 'KeyV', keyCode: 86, modifiers: 2, shortcut: true },
+  ShiftInsert: { key: 'Insert', code: 'Insert', keyCode: 45, modifiers: 8, shortcut: true },
 };
 
 function chromiumKey(ch) {
@@ -135,7 +141,35 @@ const WEBDRIVER_KEYS = {
   Left: ['\uE012'],
   '\x1c': ['\uE009', '\\'],
   '\x03': ['\uE009', 'c'],
+  CtrlV: ['\uE009', 'v'],
+  ShiftInsert: ['\uE008', '\uE016'],
 };
+
+// The page served over plain http, as a web server would serve it: under a
+// host name that both browsers resolve to the loopback address (set when
+// they are started), and that, unlike the loopback address itself, does not
+// make a secure context, so the page goes without the clipboard API.
+// Resolves with its address and a close function.
+export async function serveOverHttp(path) {
+  const http = await import('node:http');
+  const server = http.createServer((request, response) => {
+    if (new URL(request.url, 'http://127.0.0.1').pathname !== '/psychotype.html') {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' });
+    response.end(readFileSync(path));
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  return {
+    url: `http://${PLAIN_HTTP_HOST}:${server.address().port}/psychotype.html`,
+    close: () =>
+      new Promise((r) => {
+        server.close(r);
+        server.closeAllConnections();
+      }),
+  };
+}
 
 // ---- What both pages share: waiting with a bound.
 
@@ -200,6 +234,7 @@ class ChromiumBrowser {
       `--user-data-dir=${profile}`,
       '--remote-debugging-port=0',
       '--window-size=1280,900',
+      `--host-resolver-rules=MAP ${PLAIN_HTTP_HOST} 127.0.0.1`,
     ];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     args.push('about:blank');
@@ -275,19 +310,42 @@ class ChromiumPage extends PageBase {
     await this.client.Emulation.setTouchEmulationEnabled({ enabled: touch, maxTouchPoints: touch ? 5 : 1 });
   }
 
+  // Before open: the page's own scripts do not run, as in a browser with
+  // JavaScript turned off.
+  async disableScripts() {
+    await this.client.Emulation.setScriptExecutionDisabled({ value: true });
+  }
+
   // A script that runs in each document the page opens, before its own.
   async addInitScript(source) {
     await this.client.Page.addScriptToEvaluateOnNewDocument({ source });
   }
 
+  // The browser window's own size (its outer size, in pixels that page
+  // zoom leaves alone), whatever size the page is shown at.
+  async setWindowSize(width, height) {
+    const { windowId } = await this.client.Browser.getWindowForTarget();
+    await this.client.Browser.setWindowBounds({ windowId, bounds: { width, height } });
+  }
+
   // Opens the file, with a fragment ("#en") if given; returns the file's
   // URL without it, as the page's own request names it.
   async open(path, fragment = '') {
-    const url = pathToFileURL(path).href;
+    return this.openUrl(pathToFileURL(path).href, fragment);
+  }
+
+  async openUrl(url, fragment = '') {
     const loaded = this.client.Page.loadEventFired();
     await this.client.Page.navigate({ url: url + fragment });
     await withTimeout(loaded, 10000, `loading ${url}`);
     return url;
+  }
+
+  // Loads the page again, as the browser's reload does.
+  async reload() {
+    const loaded = this.client.Page.loadEventFired();
+    await this.client.Page.reload({});
+    await withTimeout(loaded, 10000, 'reloading');
   }
 
   // A page whose script never yields would never answer: that fails the
@@ -317,7 +375,7 @@ class ChromiumPage extends PageBase {
     if (k.text !== undefined) {
       await Input.dispatchKeyEvent({ ...base, type: 'keyDown', text: k.text, unmodifiedText: k.text });
     } else {
-      await Input.dispatchKeyEvent({ ...base, type: 'rawKeyDown' });
+      await Input.dispatchKeyEvent({ ...base, type: k.shortcut ? 'keyDown' : 'rawKeyDown' });
     }
     await Input.dispatchKeyEvent({ ...base, type: 'keyUp' });
   }
@@ -329,6 +387,28 @@ class ChromiumPage extends PageBase {
     await Input.dispatchMouseEvent({ type: 'mouseMoved', x, y });
     await Input.dispatchMouseEvent({ type: 'mousePressed', x, y, button: 'left', clickCount: 1 });
     await Input.dispatchMouseEvent({ type: 'mouseReleased', x, y, button: 'left', clickCount: 1 });
+  }
+
+  // The browser's paste command on the focused element, as the context
+  // menu's «Paste» gives it: an editing command carried by a key that has
+  // no binding of its own.
+  async pasteCommand() {
+    const base = { key: 'F20', code: 'F20', windowsVirtualKeyCode: 131, nativeVirtualKeyCode: 131 };
+    await this.client.Input.dispatchKeyEvent({ ...base, type: 'rawKeyDown', commands: ['paste'] });
+    await this.client.Input.dispatchKeyEvent({ ...base, type: 'keyUp' });
+  }
+
+  // A mouse drag with the left button, as a person selects text.
+  async drag(from, to) {
+    const Input = this.client.Input;
+    await Input.dispatchMouseEvent({ type: 'mouseMoved', x: from.x, y: from.y });
+    await Input.dispatchMouseEvent({ type: 'mousePressed', x: from.x, y: from.y, button: 'left', clickCount: 1 });
+    for (let step = 1; step <= 4; step++) {
+      const x = from.x + ((to.x - from.x) * step) / 4;
+      const y = from.y + ((to.y - from.y) * step) / 4;
+      await Input.dispatchMouseEvent({ type: 'mouseMoved', x, y, button: 'left', buttons: 1 });
+    }
+    await Input.dispatchMouseEvent({ type: 'mouseReleased', x: to.x, y: to.y, button: 'left', clickCount: 1 });
   }
 
   // A finger's tap in the middle of the element.
@@ -378,6 +458,9 @@ class ChromiumPage extends PageBase {
     return {
       liveText: log ? texts(log) : null,
       fields: nodes.filter((n) => n.role?.value === 'textbox' && !n.ignored).map((n) => n.name?.value ?? ''),
+      described: nodes
+        .filter((n) => n.role?.value === 'textbox' && !n.ignored)
+        .map((n) => ({ name: n.name?.value ?? '', description: n.description?.value ?? '' })),
     };
   }
 
@@ -409,6 +492,8 @@ const FIREFOX_PREFS = {
   'extensions.update.enabled': false,
   'extensions.getAddons.cache.enabled': false,
   'dom.events.testing.asyncClipboard': true,
+  // The plain-http page's host name is the loopback address.
+  'network.dns.localDomains': PLAIN_HTTP_HOST,
 };
 
 class FirefoxBrowser {
@@ -520,14 +605,25 @@ class FirefoxPage extends PageBase {
     await this.send('browsingContext.setViewport', { context: this.context, viewport: { width, height }, devicePixelRatio: scale });
   }
 
+  async disableScripts() {
+    await this.send('emulation.setScriptingEnabled', { enabled: false, contexts: [this.context] });
+  }
+
   async addInitScript(source) {
     await this.send('script.addPreloadScript', { functionDeclaration: `() => { ${source} }`, contexts: [this.context] });
   }
 
   async open(path, fragment = '') {
-    const url = pathToFileURL(path).href;
+    return this.openUrl(pathToFileURL(path).href, fragment);
+  }
+
+  async openUrl(url, fragment = '') {
     await this.send('browsingContext.navigate', { context: this.context, url: url + fragment, wait: 'complete' }, 10000);
     return url;
+  }
+
+  async reload() {
+    await this.send('browsingContext.reload', { context: this.context, wait: 'complete' }, 10000);
   }
 
   async evaluate(expression, timeoutMs = 10000) {
@@ -566,6 +662,24 @@ class FirefoxPage extends PageBase {
         actions: [
           { type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
           { type: 'pointerDown', button: 0 },
+          { type: 'pointerUp', button: 0 },
+        ],
+      },
+    ]);
+  }
+
+  async drag(from, to) {
+    const at = (p) => ({ x: Math.round(p.x), y: Math.round(p.y) });
+    await this.actions([
+      {
+        type: 'pointer',
+        id: 'mouse',
+        parameters: { pointerType: 'mouse' },
+        actions: [
+          { type: 'pointerMove', ...at(from) },
+          { type: 'pointerDown', button: 0 },
+          { type: 'pointerMove', ...at({ x: (from.x + to.x) / 2, y: (from.y + to.y) / 2 }), duration: 50 },
+          { type: 'pointerMove', ...at(to), duration: 50 },
           { type: 'pointerUp', button: 0 },
         ],
       },

@@ -11,9 +11,10 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { launch, repo } from './browser.mjs';
+import { dirname, join } from 'node:path';
+import { launch, repo, serveOverHttp } from './browser.mjs';
 import { LEFT, stepBytes } from './steps.mjs';
+import { ZOOM_WINDOWS, ZOOMS, measureZoom, zoomTo } from './zoom.mjs';
 
 const [engine, pagePath, helperPath, screenshotDir] = process.argv.slice(2);
 if (!['chromium', 'firefox'].includes(engine) || !pagePath || !helperPath) {
@@ -35,8 +36,21 @@ function expectedScreens(steps, language = 'ru') {
   return JSON.parse(execFileSync(helperPath, args, { encoding: 'utf8' }));
 }
 
-function expectedReadingView(answers) {
-  return JSON.parse(execFileSync(helperPath, ['lines', ...answers], { encoding: 'utf8' }));
+function expectedReadingView(answers, language = 'ru') {
+  return JSON.parse(execFileSync(helperPath, [`--lang=${language}`, 'lines', ...answers], { encoding: 'utf8' }));
+}
+
+const READING_VIEW_LINES = 'Array.from(document.querySelectorAll("#reader-log div"), (d) => d.textContent)';
+
+// The reading view shows the lines of the transcript for the answers so
+// far, up to and with the prompt now asked.
+async function readingViewBecomes(page, answers, language, what) {
+  const expected = expectedReadingView(answers, language);
+  try {
+    await page.waitFor(READING_VIEW_LINES, (shown) => JSON.stringify(shown) === JSON.stringify(expected), 5000, what);
+  } catch (error) {
+    throw new Error(`${what}: the reading view shows ${JSON.stringify(error.lastValue?.slice(-3))}, expected ${JSON.stringify(expected.slice(-3))}`);
+  }
 }
 
 // ---- The result pages of a plain-mode transcript, read as a person reads
@@ -143,10 +157,13 @@ async function withPage(browser, options, run) {
     if (options.viewport) await page.setViewport(options.viewport);
     await page.addInitScript(preferLanguages(options.languages || ['ru-RU', 'ru']));
     if (options.beforeOpen) await options.beforeOpen(page);
-    const url = await page.open(pagePath, options.fragment || '');
+    const url = options.url ? await page.openUrl(options.url, options.fragment || '') : await page.open(pagePath, options.fragment || '');
     // The text is fitted again once the fonts are loaded: a click aimed
     // before that could miss.
-    await page.evaluate('document.fonts.ready.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))))');
+    // (With scripts turned off no frame callback runs.)
+    if (!options.scriptsOff) {
+      await page.evaluate('document.fonts.ready.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))))');
+    }
     const result = await run(page);
     await checkNothingLeftThePage(page, url, options.name);
     return result;
@@ -170,7 +187,8 @@ async function runScreens(browser, name, steps, options = {}) {
 }
 
 async function checkNothingLeftThePage(page, url, name) {
-  const others = page.requests.filter((r) => r !== url);
+  // A data: address (the page's empty icon) is no request to anywhere.
+  const others = page.requests.filter((r) => r !== url && !r.startsWith('data:'));
   if (others.length > 0) throw new Error(`${name}: the page made requests: ${others.join(', ')}`);
   const kept = await page.evaluate(
     '({cookie: document.cookie, local: (() => { try { return localStorage.length; } catch (e) { return 0; } })(), session: (() => { try { return sessionStorage.length; } catch (e) { return 0; } })()})',
@@ -257,6 +275,13 @@ const LAYOUT_FAULTS = `(() => {
   return faults;
 })()`;
 
+// What a finger or a pointer may aim at, each at least 24 px each way.
+const SMALL_TAP_TARGETS = `Array.from(document.querySelectorAll('button, input, label, textarea, select, a'))
+  .filter((el) => !el.classList.contains('xterm-helper-textarea') && el.getClientRects().length > 0)
+  .map((el) => [el.id || el.textContent.trim(), el.getBoundingClientRect()])
+  .filter(([, r]) => r.width < 24 || r.height < 24)
+  .map(([name, r]) => name + ' ' + Math.round(r.width) + 'x' + Math.round(r.height))`;
+
 const PAGE_LANGUAGE =
   "({lang: document.documentElement.lang, title: document.title, pressed: Array.from(document.querySelectorAll('#languages button[aria-pressed=true]'), (b) => b.id), hash: location.hash, restart: document.getElementById('restart').textContent})";
 
@@ -303,6 +328,52 @@ const cases = {
     await withPage(browser, { name: '#ru', fragment: '#ru', languages: ['en-US'] }, async (page) => {
       await screenBecomes(page, russian[0], 'Russian from #ru');
       await languageBecomes(page, { lang: 'ru', hash: '#ru' }, '#ru');
+    });
+  },
+
+  async 'the group «Язык / Language» names each half in its own language'(browser) {
+    await withPage(browser, { name: 'language group' }, async (page) => {
+      await expectState(page, 'running', 'the first run');
+      const halves = await page.evaluate(`(() => {
+        const group = document.getElementById('languages');
+        const name = document.getElementById(group.getAttribute('aria-labelledby'));
+        return Array.from(name.querySelectorAll('[lang]'), (part) => [part.lang, part.textContent]);
+      })()`);
+      if (JSON.stringify(halves) !== JSON.stringify([['ru', 'Язык'], ['en', 'Language']])) throw new Error(`the group's name is in ${JSON.stringify(halves)}`);
+      const groups = isChromium
+        ? (await page.client.Accessibility.getFullAXTree()).nodes.filter((n) => n.role?.value === 'group' && n.name?.value === 'Язык / Language')
+        : await page.findByRole('group', 'Язык / Language');
+      if (groups.length !== 1) throw new Error(`${groups.length} groups named «Язык / Language»`);
+    });
+  },
+
+  async 'the view is kept in the address with the language; switching asks first only once an answer was given'(browser) {
+    await withPage(browser, { name: 'view in the address', fragment: '#en' }, async (page) => {
+      await screenBecomes(page, expectedScreens([], 'en')[0], 'the English first screen');
+      // Nothing answered yet: the switch asks nothing.
+      await page.click('#reader-switch');
+      await page.waitFor('psychotypePage.view + " " + location.hash', (v) => v === 'reader #en/reader', 5000, 'the reading view named in the address');
+      await readingViewBecomes(page, [], 'en', 'the English reading view');
+      await page.reload();
+      await page.waitFor('psychotypePage.view + " " + psychotypePage.language + " " + location.hash', (v) => v === 'reader en #en/reader', 5000, 'the reading view after a reload');
+      await readingViewBecomes(page, [], 'en', 'the English reading view after a reload');
+      await page.click('#language-ru');
+      await page.waitFor('psychotypePage.language + " " + location.hash', (v) => v === 'ru #ru/reader', 5000, 'Russian in the address');
+      await readingViewBecomes(page, [], 'ru', 'the Russian reading view');
+      if (page.dialogs.length) throw new Error(`before any answer the page asked ${JSON.stringify(page.dialogs)}`);
+      // One answer given: now the switches ask.
+      await page.type('h');
+      await page.press(ENTER);
+      await readingViewBecomes(page, ['h'], 'ru', 'the key help in the reading view');
+      await page.click('#language-en');
+      await readingViewBecomes(page, [], 'en', 'the English reading view again');
+      if (JSON.stringify(page.dialogs) !== JSON.stringify(['Тест начнётся сначала на другом языке. Переключить?'])) {
+        throw new Error(`after an answer the language switch asked ${JSON.stringify(page.dialogs)}`);
+      }
+      await page.click('#reader-switch');
+      await screenBecomes(page, expectedScreens([], 'en')[0], 'the English screen again');
+      const hash = await page.evaluate('location.hash');
+      if (hash !== '#en' || page.dialogs.length !== 1) throw new Error(`back on the screen: address ${hash}, ${page.dialogs.length} questions asked`);
     });
   },
 
@@ -382,6 +453,47 @@ const cases = {
     });
   },
 
+  async 'over plain http a refused copy is not called copied: the result is selected, and Ctrl+C copies it'(browser) {
+    const [result] = goldenResultPages('complete_pass');
+    const server = await serveOverHttp(pagePath);
+    try {
+      await withPage(browser, { name: 'refused copy over http', url: server.url }, async (page) => {
+        const expected = expectedScreens([keys('\r1\r4\r5\r8\r\r')]);
+        await screenBecomes(page, expected[0], 'first screen over http');
+        if (await page.evaluate('window.isSecureContext')) throw new Error('the page over http counts as a secure one');
+        await page.type('\r1\r4\r5\r8\r\r');
+        await screenBecomes(page, expected[1], 'the result page over http');
+        // Pressed by a script once the visitor's last key no longer counts
+        // as their action (some seconds on), the button's copy is refused
+        // by the browser, as it is where a browser forbids pages to copy.
+        await page.waitFor('navigator.userActivation.isActive', (active) => !active, 15000, 'the keys\' activation to lapse');
+        await page.evaluate('document.getElementById("copy-result").click(), true');
+        const status = await page.waitFor('document.getElementById("status").textContent', (t) => t !== '', 5000, 'a word on the copy');
+        if (!status.startsWith('Браузер не дал скопировать результат.')) throw new Error(`after a refused copy the page says ${JSON.stringify(status)}`);
+        const selected = await page.evaluate(
+          '(() => { const f = document.activeElement; return { id: f.id, text: f.value.slice(f.selectionStart, f.selectionEnd) }; })()',
+        );
+        if (selected.id !== 'result-field') throw new Error(`the focus is on ${JSON.stringify(selected.id)}, not on the result`);
+        checkCopied(selected.text, result, 'the selected result');
+        // The visitor's own Ctrl+C copies it (read back on another page).
+        await page.press(CTRL_C);
+        const reader = await browser.newPage();
+        try {
+          const blank = join(mkdtempSync(join(tmpdir(), 'psychotype-clipboard-')), 'blank.html');
+          writeFileSync(blank, '<!DOCTYPE html><title>clipboard</title>');
+          await reader.allowClipboard();
+          await reader.open(blank);
+          checkCopied(await copiedText(reader), result, 'copied with Ctrl+C');
+          rmSync(dirname(blank), { recursive: true, force: true });
+        } finally {
+          await reader.close();
+        }
+      });
+    } finally {
+      await server.close();
+    }
+  },
+
   async 'printing after a result gives both halves in black on white'(browser) {
     const [result] = goldenResultPages('complete_pass');
     await withPage(browser, { name: 'print' }, async (page) => {
@@ -426,6 +538,8 @@ const cases = {
           await screenBecomes(page, expected[0], `${size}, first screen`);
           const faults = await page.evaluate(LAYOUT_FAULTS);
           if (faults.length) throw new Error(`first screen: ${faults.join('; ')}`);
+          const small = await page.evaluate(SMALL_TAP_TARGETS);
+          if (small.length) throw new Error(`tap targets under 24 px: ${small.join('; ')}`);
           const font = await page.evaluate('psychotypePage.fontSize');
           if (layout.touch) {
             await page.evaluate('document.getElementById("touch-line").focus(), document.getElementById("touch-line").blur(), true');
@@ -458,20 +572,72 @@ const cases = {
     if (failures.length) throw new Error(failures.join('\n'));
   },
 
-  async 'browser zoom makes the text larger on a large screen, still inside the window'(browser) {
-    // 200 % zoom on a 1920x1080 window is a 960x540 CSS-pixel window at
-    // two device pixels per CSS pixel.
-    const sizes = [];
-    for (const scale of [1, 2]) {
-      const viewport = { width: 1920 / scale, height: 1080 / scale, scale };
-      await withPage(browser, { name: `zoom ${scale * 100} %`, viewport }, async (page) => {
+  async 'browser zoom makes the text larger: twice at 200 %, larger again at 400 %, the page scrolling, nothing cut off'(browser) {
+    const failures = [];
+    for (const window of ZOOM_WINDOWS) {
+      const size = `${window.width}x${window.height}`;
+      await withPage(browser, { name: `zoom at ${size}`, viewport: window }, async (page) => {
         await expectState(page, 'running', 'the first run');
         const faults = await page.evaluate(LAYOUT_FAULTS);
-        if (faults.length) throw new Error(`at ${scale * 100} %: ${faults.join('; ')}`);
-        sizes.push((await page.evaluate('psychotypePage.fontSize')) * scale);
+        if (faults.length) failures.push(`${size} at 100 %: ${faults.join('; ')}`);
+        const shown = [];
+        for (const zoom of ZOOMS) shown.push(await measureZoom(page, window, zoom));
+        const [one, two, four] = shown;
+        const cell = (m) => `${m.cellWidth.toFixed(1)}x${m.cellHeight.toFixed(1)}`;
+        if (!(two.cellHeight >= 1.8 * one.cellHeight && two.cellWidth >= 1.8 * one.cellWidth)) {
+          failures.push(`${size}: a cell of ${cell(one)} device px at 100 %, ${cell(two)} at 200 %`);
+        }
+        if (!(four.cellHeight > two.cellHeight && four.cellWidth > two.cellWidth)) {
+          failures.push(`${size}: a cell of ${cell(two)} device px at 200 %, ${cell(four)} at 400 %`);
+        }
+        shown.forEach((m, i) => {
+          const at = `${size} at ${ZOOMS[i] * 100} %`;
+          if (m.rows !== 25 || m.unreachable) failures.push(`${at}: ${m.unreachable} of ${m.rows} rows out of reach`);
+          if (m.scrolls && !m.offered) failures.push(`${at}: the page scrolls and the reading view is not offered`);
+        });
+        // Back at 100 % the page is as it was.
+        const back = await measureZoom(page, window, 1);
+        if (back.cellHeight !== one.cellHeight || back.scrolls) failures.push(`${size} back at 100 %: ${cell(back)}, scrolls ${back.scrolls}`);
+        if (screenshotDir) await page.screenshot(join(screenshotDir, `zoom-${engine}-${size}-100.png`));
+        await zoomTo(page, window, 2);
+        if (screenshotDir) await page.screenshot(join(screenshotDir, `zoom-${engine}-${size}-200.png`));
+        // Opened again at 200 % (a browser keeps a site's zoom): as large as
+        // when zoomed on the open page. Chromium gives the window's outer
+        // size in pixels that zoom leaves alone, as its zoom does; Firefox's
+        // driver shows nothing of its zoom's own.
+        if (isChromium) {
+          await page.reload();
+          await expectState(page, 'running', 'the page opened at 200 %');
+          const reopened = await measureZoom(page, window, 2);
+          if (Math.abs(reopened.cellHeight - two.cellHeight) > 0.5) {
+            failures.push(`${size} opened at 200 %: a cell of ${cell(reopened)} device px, ${cell(two)} when zoomed on the open page`);
+          }
+        }
       });
     }
-    if (!(sizes[1] > sizes[0])) throw new Error(`the text is ${sizes[0]} device pixels at 100 % and ${sizes[1]} at 200 %`);
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
+  async 'a large screen: the terminal and its controls centred, as large as the window allows'(browser) {
+    const failures = [];
+    for (const window of [{ width: 2560, height: 1440 }, { width: 3840, height: 2160 }]) {
+      const size = `${window.width}x${window.height}`;
+      await withPage(browser, { name: size, viewport: window }, async (page) => {
+        await expectState(page, 'running', 'the first run');
+        const faults = await page.evaluate(LAYOUT_FAULTS);
+        if (faults.length) failures.push(`${size}: ${faults.join('; ')}`);
+        const box = await page.evaluate(`(() => {
+          const boxes = ['.xterm-screen', '#controls'].map((s) => document.querySelector(s).getBoundingClientRect());
+          return { terminal: [boxes[0].width, boxes[0].height], left: Math.min(...boxes.map((b) => b.left)),
+                   right: document.documentElement.clientWidth - Math.max(...boxes.map((b) => b.right)) };
+        })()`);
+        const [w, h] = box.terminal;
+        if (w < 0.8 * window.width && h < 0.9 * window.height) failures.push(`${size}: the terminal is only ${w}x${h}`);
+        if (Math.abs(box.left - box.right) > 0.02 * window.width + 8) failures.push(`${size}: ${box.left} px free on the left, ${box.right} on the right`);
+        if (screenshotDir) await page.screenshot(join(screenshotDir, `large-${engine}-${size}.png`));
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
   },
 
   async '"r" goes back from a question and from the result page'(browser) {
@@ -486,6 +652,72 @@ const cases = {
       keys('abc'), keys(BACKSPACE), keys(LEFT), keys('Привет, ёж'), keys(ESC), keys(ESC),
       keys(CTRL_C), keys(BACKSPACE), keys(BACKSPACE), keys('ЖЁ'), keys(ESC), keys('q\r'), keys('n\r'),
     ]);
+  },
+
+  async 'Ctrl+V and Shift+Insert paste as typed keys line by line; Ctrl+C copies the mouse\'s selection, else is a character'(browser) {
+    const steps = [keys('h\r'), keys('\r1\r4\r'), keys(CTRL_C), keys(BACKSPACE + '5\r')];
+    const expected = expectedScreens(steps);
+    await withPage(browser, { name: 'paste and copy' }, async (page) => {
+      await page.allowClipboard();
+      await screenBecomes(page, expected[0], 'first screen');
+      const paste = async (text, key) => {
+        await page.evaluate(`navigator.clipboard.writeText(${JSON.stringify(text)}).then(() => true)`);
+        await page.press(key);
+      };
+      await paste('h\n', 'CtrlV');
+      await screenBecomes(page, expected[1], 'after Ctrl+V of "h" and a line end');
+      await paste('\n1\n4\r\n', 'ShiftInsert');
+      await screenBecomes(page, expected[2], 'after Shift+Insert of three lines');
+      // Rows 3 and 4 of the question, selected with the mouse from their
+      // first cell to their last.
+      const cell = (row, column) =>
+        page.evaluate(`(() => {
+          const r = document.querySelector('.xterm-screen').getBoundingClientRect();
+          return { x: r.left + (${column} - 0.5) * r.width / 80, y: r.top + (${row} - 0.5) * r.height / 25 };
+        })()`);
+      await page.drag(await cell(3, 1), await cell(4, 80));
+      await page.press(CTRL_C);
+      const copied = await page.waitFor('navigator.clipboard.readText()', (t) => t !== '\n1\n4\r\n', 5000, 'the copied rows');
+      const rows = expected[2].rows.slice(2, 4).join('\n');
+      if (copied.replace(/ +$/gm, '') !== rows) throw new Error(`Ctrl+C copied ${JSON.stringify(copied)}, not rows 3 and 4 ${JSON.stringify(rows)}`);
+      await screenBecomes(page, expected[2], 'Ctrl+C with rows selected types nothing');
+      // A click ends the selection: Ctrl+C is the character again.
+      await page.click('.xterm-screen');
+      await page.press(CTRL_C);
+      await screenBecomes(page, expected[3], 'Ctrl+C with nothing selected');
+      if (isChromium) {
+        // The context menu's «Paste» is the browser's paste command (which
+        // Firefox's driver cannot give).
+        await page.evaluate('navigator.clipboard.writeText("\\x7f5\\n").then(() => true)');
+        await page.pasteCommand();
+        await screenBecomes(page, expected[4], 'the paste command');
+      } else {
+        await paste('\x7f5\n', 'CtrlV');
+        await screenBecomes(page, expected[4], 'Ctrl+V once more');
+      }
+      const hint = await page.evaluate('document.getElementById("keys-hint").textContent');
+      if (!hint.includes('Ctrl+V') || !hint.includes('Ctrl+C')) throw new Error(`the controls say ${JSON.stringify(hint)}`);
+    });
+  },
+
+  async 'several lines pasted into the touch field are as many answers'(browser) {
+    if (!isChromium) return 'skipped: Firefox emulates no touch screen';
+    const expected = expectedScreens([keys('\r1\r'), keys('4\r5\r8\r')]);
+    await withPage(browser, { name: 'touch paste', viewport: { width: 390, height: 844, touch: true } }, async (page) => {
+      await page.allowClipboard();
+      await screenBecomes(page, expected[0], 'first screen');
+      await page.evaluate('navigator.clipboard.writeText("\\n1\\n4").then(() => true)');
+      await page.tap('#touch-line');
+      await page.press('CtrlV');
+      await screenBecomes(page, expected[1], 'two lines pasted');
+      const rest = await page.evaluate('document.getElementById("touch-line").value');
+      if (rest !== '4') throw new Error(`after the last line end the field holds ${JSON.stringify(rest)}`);
+      await page.evaluate('navigator.clipboard.writeText("\\n5\\n8\\n").then(() => true)');
+      await page.press('CtrlV');
+      await screenBecomes(page, expected[2], 'the rest pasted');
+      const left = await page.evaluate('document.getElementById("touch-line").value');
+      if (left !== '') throw new Error(`the field still holds ${JSON.stringify(left)}`);
+    });
   },
 
   async 'keys typed ahead while the program works are all read'(browser) {
@@ -519,10 +751,99 @@ const cases = {
     });
   },
 
+  async 'a phone\'s soft keyboard: the text keeps its size, the prompt\'s row and the field stay in view together'(browser) {
+    if (!isChromium) return 'skipped: Firefox emulates no touch screen';
+    const expected = expectedScreens([keys('\r'), keys('1\r'), keys('4\r5\r8\r')]);
+    const failures = [];
+    // The window the keyboard leaves: a landscape phone's 190 px, a
+    // portrait one's 400.
+    for (const [phone, left] of [[{ width: 844, height: 390 }, 190], [{ width: 390, height: 844 }, 400]]) {
+      const size = `${phone.width}x${phone.height}`;
+      await withPage(browser, { name: `keyboard ${size}`, viewport: { ...phone, touch: true } }, async (page) => {
+        await screenBecomes(page, expected[0], `${size}, first screen`);
+        const before = await page.evaluate('[psychotypePage.fontSize, document.querySelector(".xterm-screen").getBoundingClientRect().height]');
+        await page.tap('#touch-line');
+        await page.setViewport({ width: phone.width, height: left, touch: true });
+        for (let step = 0; step < expected.length; step++) {
+          const what = `${size} with the keyboard up, screen ${step + 1}`;
+          await screenBecomes(page, expected[step], what);
+          const seen = await page
+            .waitFor(
+              `(() => {
+                const view = window.visualViewport;
+                const top = view.offsetTop, bottom = view.offsetTop + view.height;
+                const left = view.offsetLeft, right = view.offsetLeft + view.width;
+                const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+                const { x, y } = psychotypePage.cursor();
+                // The prompt's row from its first cell to the cursor.
+                const prompt = { top: screen.top + y * screen.height / 25, bottom: screen.top + (y + 1) * screen.height / 25,
+                                 left: screen.left, right: screen.left + (x + 1) * screen.width / 80 };
+                const field = document.getElementById('touch-line').getBoundingClientRect();
+                const inside = (r) => r.top >= top - 0.5 && r.bottom <= bottom + 0.5 && r.left >= left - 0.5 && r.right <= right + 0.5;
+                return { prompt: inside(prompt), field: inside(field), focus: document.activeElement.id,
+                         font: psychotypePage.fontSize, height: screen.height };
+              })()`,
+              (v) => v.prompt && v.field,
+              2000,
+              what,
+            )
+            .catch((error) => error.lastValue);
+          if (!seen.prompt || !seen.field) failures.push(`${what}: in view: the prompt's row ${seen.prompt}, the field ${seen.field}`);
+          if (seen.font !== before[0] || seen.height !== before[1]) {
+            failures.push(`${what}: the text went from ${before[0]} px (${before[1]} px high) to ${seen.font} px (${seen.height})`);
+          }
+          if (seen.focus !== 'touch-line') failures.push(`${what}: the focus is on ${seen.focus}`);
+          if (screenshotDir && step === 1) await page.screenshot(join(screenshotDir, `keyboard-${engine}-${size}.png`));
+          if (step + 1 < expected.length) {
+            await page.evaluate(`document.getElementById('touch-line').value = ${JSON.stringify(['', '1', '4\n5\n8'][step])}`);
+            if (step < 2) await page.press(ENTER);
+            else {
+              for (const line of ['4', '5', '8']) {
+                await page.evaluate(`document.getElementById('touch-line').value = ${JSON.stringify(line)}`);
+                await page.press(ENTER);
+              }
+            }
+          }
+        }
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
+  async 'the reading view on a phone keeps its field in view after each answer'(browser) {
+    if (!isChromium) return 'skipped: Firefox emulates no touch screen';
+    const answers = ['h', '', '1', '4', '5', '8', ''];
+    await withPage(browser, { name: 'reading view on a phone', fragment: '#ru/reader', viewport: { width: 390, height: 844, touch: true } }, async (page) => {
+      await readingViewBecomes(page, [], 'ru', 'the reading view');
+      await page.tap('#reader-line');
+      await page.setViewport({ width: 390, height: 400, touch: true });
+      for (let i = 0; i < answers.length; i++) {
+        await page.type(answers[i]);
+        await page.press(ENTER);
+        await readingViewBecomes(page, answers.slice(0, i + 1), 'ru', `after answer ${i + 1}`);
+        const inView = await page
+          .waitFor(
+            `(() => {
+              const view = window.visualViewport;
+              const r = document.getElementById('reader-line').getBoundingClientRect();
+              return r.top >= view.offsetTop - 0.5 && r.bottom <= view.offsetTop + view.height + 0.5;
+            })()`,
+            (v) => v,
+            2000,
+          )
+          .catch(() => false);
+        if (!inView) throw new Error(`after answer ${i + 1} the field is out of view`);
+      }
+    });
+  },
+
   async 'the reading view gives the plain transcript of the same answers, after asking to start again'(browser) {
     const answers = ['h', '', '2', '3', '6', '8', '', 'y'];
     const expected = expectedReadingView(answers);
     await withPage(browser, { name: 'reading view' }, async (page) => {
+      // An answer on the screen first: the switch then asks, as it would lose it.
+      await page.type(KEY_HELP);
+      await screenBecomes(page, expectedScreens([keys(KEY_HELP)])[1], 'the key help');
       await switchToReadingViewMidTest(page);
       if (page.dialogs.length !== 1) throw new Error(`switching mid-test asked ${page.dialogs.length} times`);
       for (const answer of answers) {
@@ -533,6 +854,18 @@ const cases = {
           5000,
           'a prompt in the reading view',
         );
+        if (answer === answers[answers.length - 1]) {
+          // The result's last line is its final prompt: the field is named
+          // by the question alone, as "Выйти y/n" is asked in the transcript.
+          const label = await page.evaluate('document.getElementById("reader-label").textContent');
+          if (label !== 'Выйти y/n?') throw new Error(`the final field is named ${JSON.stringify(label)}`);
+          if (isChromium) {
+            const { fields } = await page.accessibility();
+            if (!fields.includes('Выйти y/n?')) throw new Error(`the text fields are named ${JSON.stringify(fields)}`);
+          } else if ((await page.findByRole('textbox', 'Выйти y/n?')).length !== 1) {
+            throw new Error('no text field named "Выйти y/n?"');
+          }
+        }
         await page.type(answer);
         await page.press('\r');
         await page.waitFor('document.getElementById("reader-line").value', (v) => v === '', 5000, 'the answer taken');
@@ -592,6 +925,64 @@ const cases = {
     });
   },
 
+  async 'a screen reader in the default view: the field named by the prompt, described by the screen, in both editions'(browser) {
+    const failures = [];
+    for (const language of ['ru', 'en']) {
+      const expected = expectedScreens([keys(ENTER), keys('1\r4\r5\r8\r')], language);
+      await withPage(browser, { name: `screen reader, ${language}`, fragment: `#${language}` }, async (page) => {
+        for (let i = 0; i < expected.length; i++) {
+          const screen = expected[i];
+          const what = `${language}, screen ${i + 1}`;
+          await screenBecomes(page, screen, what);
+          const { x, y } = screen.cursor;
+          const prompt = screen.rows[y].slice(0, x).trim();
+          // Every row with a letter or a digit above the prompt's row.
+          const rows = screen.rows.slice(0, y).filter((row) => /[\p{L}\p{N}]/u.test(row)).map((row) => row.trim());
+          const flat = (text) => text.replace(/\s+/g, ' ');
+          const named = await page
+            .waitFor('document.querySelector(".xterm-helper-textarea").getAttribute("aria-label")', (v) => v === prompt, 2000)
+            .then(() => true, () => false);
+          if (!named) {
+            failures.push(`${what}: the field is not named ${JSON.stringify(prompt)}`);
+            break;
+          }
+          if (isChromium) {
+            const found = await page.accessibility();
+            const field = found.described.find((f) => f.name === prompt);
+            if (!field) {
+              failures.push(`${what}: no text field named ${JSON.stringify(prompt)}: ${JSON.stringify(found.described.map((f) => f.name))}`);
+              break;
+            }
+            const missing = rows.filter((row) => !flat(field.description).includes(flat(row)));
+            if (missing.length) failures.push(`${what}: the field's description lacks ${JSON.stringify(missing)}`);
+          } else {
+            // BiDi finds nodes by role and accessible name; the description
+            // is read from the element the field names for it.
+            const fields = await page.findByRole('textbox', prompt);
+            if (fields.length !== 1) failures.push(`${what}: ${fields.length} text fields named ${JSON.stringify(prompt)}`);
+            const description = await page.evaluate(
+              'document.getElementById(document.querySelector(".xterm-helper-textarea").getAttribute("aria-describedby")).textContent',
+            );
+            const missing = rows.filter((row) => !flat(description).includes(flat(row)));
+            if (missing.length) failures.push(`${what}: the field's description lacks ${JSON.stringify(missing)}`);
+          }
+          if (i === 1) {
+            // Keys typed at the prompt leave its name as it is.
+            await page.type('1');
+            await page.waitFor(`psychotypePage.rows()[${y}].trimEnd().endsWith('1') && !psychotypePage.keyPending`, (v) => v, 2000, 'the key echoed');
+            const name = await page.evaluate(
+              'new Promise((r) => requestAnimationFrame(() => r(document.querySelector(".xterm-helper-textarea").getAttribute("aria-label"))))',
+            );
+            if (name !== prompt) failures.push(`${what}: after a key the field is named ${JSON.stringify(name)}`);
+            await page.press(BACKSPACE);
+          }
+          if (i + 1 < expected.length) await page.type(i === 0 ? ENTER : '1\r4\r5\r8\r');
+        }
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
   async 'axe finds no violation on the screen and in the reading view: first screen, a question, a result'(browser) {
     const axe = readFileSync(createRequire(join(repo, 'web', 'package.json')).resolve('axe-core/axe.min.js'), 'utf8');
     const failures = [];
@@ -641,6 +1032,47 @@ const cases = {
       // Ended at the prompt, as when the input ends: the same lines.
       if (JSON.stringify(shown) !== JSON.stringify(expectedReadingView([]))) throw new Error(`the reading view shows ${JSON.stringify(shown)}`);
     });
+  },
+
+  async 'without JavaScript: the notice in both languages and no control that would do nothing'(browser) {
+    for (const fragment of ['', '#en']) {
+      let note;
+      await withPage(
+        browser,
+        {
+          name: `no script ${fragment}`,
+          fragment,
+          scriptsOff: true,
+          async beforeOpen(page) {
+            try {
+              await page.disableScripts();
+            } catch (error) {
+              note = `skipped: this ${engine} cannot turn scripts off (${error.message})`;
+            }
+          },
+        },
+        async (page) => {
+          if (note) return;
+          const shown = await page.evaluate(`(() => {
+            const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+            return {
+              ran: typeof window.psychotypePage !== 'undefined',
+              notices: Array.from(document.querySelectorAll('.notice')).filter(visible).map((p) => [p.lang, p.textContent.trim()]),
+              controls: Array.from(document.querySelectorAll('button, input, textarea, select, label, a')).filter(visible).map((el) => el.id || el.textContent.trim()),
+            };
+          })()`);
+          if (shown.ran) throw new Error('the page\'s script ran');
+          const wanted = [
+            ['ru', 'Для теста нужен JavaScript: включите его в этом браузере и откройте страницу снова.'],
+            ['en', 'The test needs JavaScript: turn it on in this browser and open the page again.'],
+          ];
+          if (JSON.stringify(shown.notices) !== JSON.stringify(wanted)) throw new Error(`${fragment || 'no fragment'}: the notices shown are ${JSON.stringify(shown.notices)}`);
+          if (shown.controls.length) throw new Error(`${fragment || 'no fragment'}: controls shown that do nothing: ${shown.controls.join(', ')}`);
+          if (screenshotDir) await page.screenshot(join(screenshotDir, `no-script-${engine}${fragment.replace('#', '-')}.png`));
+        },
+      );
+      if (note) return note;
+    }
   },
 
   async "the page's policy runs its own script only and allows no eval"(browser) {
