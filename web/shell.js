@@ -48,10 +48,10 @@
       enter: 'Enter',
       restart: 'Take the test again',
       copy: 'Copy the result',
-      resultField: "The test's result",
+      resultField: 'Test result',
       readerSwitch: 'Screen reader version',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
-      keysHint: 'Ctrl+V pastes text as if it were typed; Ctrl+C copies what the mouse selected.',
+      keysHint: 'Ctrl+V pastes text as if you had typed it; Ctrl+C copies text selected with the mouse.',
       terminalField: 'Your answer to the test question',
       noWasm:
         'This browser cannot run WebAssembly, and the test cannot work without it. Open the page in a modern browser.',
