@@ -72,9 +72,24 @@ void replaceAll(std::string& line, std::string_view placeholder, const std::stri
     }
 }
 
-std::size_t indentOf(const std::string& line) {
+std::size_t indentOf(std::string_view line) {
     const std::size_t indent = line.find_first_not_of(' ');
-    return indent == std::string::npos ? 0 : indent;
+    return indent == std::string_view::npos ? 0 : indent;
+}
+
+// "{codes|}" followed by blanks is the option's argument in the table of
+// options: the blanks after it become as many as bring its description to
+// `column` (one at least), however long the list of codes is.
+void fillOptionArgument(std::string& line, const std::string& codes, std::size_t column) {
+    constexpr std::string_view kPlaceholder = "{codes|}";
+    const std::size_t at = line.find(kPlaceholder);
+    if (at == std::string::npos) return;
+    const std::size_t blanksFrom = at + kPlaceholder.size();
+    const std::size_t blanksTo = line.find_first_not_of(' ', blanksFrom);
+    if (blanksTo == blanksFrom || blanksTo == std::string::npos) return;
+    const std::size_t end = at + codes.size();
+    const std::size_t blanks = column > end ? column - end : 1;
+    line.replace(at, blanksTo - at, codes + std::string(blanks, ' '));
 }
 
 // A line longer than a row holds is cut at its last blank that leaves it
@@ -106,9 +121,14 @@ void rewrap(std::vector<std::string>& lines) {
 
 std::vector<std::string> usageLines(const Language& shown) {
     const Fillings fillings = fillingsFor(shown);
+    const Lines usage = shown.edition.commandLine.usage;
     std::vector<std::string> lines;
-    for (const Text text : shown.edition.commandLine.usage) {
-        std::string line(text);
+    for (std::size_t i = 0; i < usage.size(); ++i) {
+        std::string line(usage[i]);
+        // The option's description continues on the next line, at the
+        // table's column.
+        if (i + 1 < usage.size())
+            fillOptionArgument(line, fillings.codesJoined, indentOf(usage[i + 1]));
         replaceAll(line, "{codes|}", fillings.codesJoined);
         replaceAll(line, "{codes}", fillings.codes);
         replaceAll(line, "{named}", fillings.named);
