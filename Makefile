@@ -1,7 +1,8 @@
 # `make` builds build/psychotype, `make run` installs what building needs if
-# it is missing and starts it (make run ARGS='--lang en' in English). `make test` installs whatever the tests need
-# and is missing (scripts/install-test-deps.sh, through sudo when not root)
-# and runs `make check`: the formatting check, the sanitized Debug test tree
+# it is missing and starts it (`make run ARGS='--lang en'` in English).
+# `make test` installs whatever the tests need and is missing
+# (scripts/install-test-deps.sh, through sudo when not root) and runs
+# `make check`: the formatting check, the sanitized Debug test tree
 # and every test through ctest, the Release test tree (-Werror, as the
 # optimiser warns differently) and its fast tests, and each fuzz target for
 # a few seconds from its seeds. `make check` does the same without
