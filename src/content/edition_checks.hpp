@@ -57,8 +57,7 @@ constexpr bool portraitFitsTheScreen(const Portrait& portrait) {
 }
 
 // Each check below gives the type code of the first row that breaks its
-// rule, or 0: a failed assertion then shows the code ("the comparison
-// reduces to (1458 == 0)"), and its message names the rule.
+// rule, or 0; layoutFaultsOf() gathers them.
 
 // A portrait's points: 1) to 4) in its first half, 5) to 8) in its second.
 constexpr int firstPortraitNotNumbered(const Edition& edition) {
@@ -102,6 +101,28 @@ constexpr int firstCodeOutOfLookupOrder(const Edition& edition) {
             return edition.psychotypes[i].code;
     }
     return 0;
+}
+
+// What breaks an edition's layout: for each rule, the type code of the
+// first row that breaks it, 0 where none does. An edition asserts each is
+// 0 on a constant of this type, so that a failed assertion shows the code
+// ("the comparison reduces to (1458 == 0)") and its message names the rule.
+struct LayoutFaults {
+    int portraitNotNumbered;
+    int portraitTooTall;
+    int portraitNotClosingWithExitPrompt;
+    int continuePromptTooLong;
+    int codeOutOfLookupOrder;
+};
+
+constexpr LayoutFaults layoutFaultsOf(const Edition& edition) {
+    return {
+        .portraitNotNumbered = firstPortraitNotNumbered(edition),
+        .portraitTooTall = firstPortraitTooTall(edition),
+        .portraitNotClosingWithExitPrompt = firstPortraitNotClosingWithExitPrompt(edition),
+        .continuePromptTooLong = firstContinuePromptTooLong(edition),
+        .codeOutOfLookupOrder = firstCodeOutOfLookupOrder(edition),
+    };
 }
 
 constexpr bool promptsFitTheirRow(const Edition& edition) {
