@@ -1,6 +1,7 @@
 #include "frontends/cli/usage.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace psychotype::cli {
@@ -78,18 +79,25 @@ std::size_t indentOf(std::string_view line) {
 }
 
 // "{codes|}" followed by blanks is the option's argument in the table of
-// options: the blanks after it become as many as bring its description to
-// `column` (one at least), however long the list of codes is.
-void fillOptionArgument(std::string& line, const std::string& codes, std::size_t column) {
+// options: its description starts at `column`, however long the list of
+// codes is; when the option reaches that column, the description goes on
+// a line of its own below it, returned here.
+std::optional<std::string> fillOptionArgument(std::string& line, const std::string& codes,
+                                              std::size_t column) {
     constexpr std::string_view kPlaceholder = "{codes|}";
     const std::size_t at = line.find(kPlaceholder);
-    if (at == std::string::npos) return;
+    if (at == std::string::npos) return std::nullopt;
     const std::size_t blanksFrom = at + kPlaceholder.size();
     const std::size_t blanksTo = line.find_first_not_of(' ', blanksFrom);
-    if (blanksTo == blanksFrom || blanksTo == std::string::npos) return;
+    if (blanksTo == blanksFrom || blanksTo == std::string::npos) return std::nullopt;
     const std::size_t end = at + codes.size();
-    const std::size_t blanks = column > end ? column - end : 1;
-    line.replace(at, blanksTo - at, codes + std::string(blanks, ' '));
+    if (end < column) {
+        line.replace(at, blanksTo - at, codes + std::string(column - end, ' '));
+        return std::nullopt;
+    }
+    std::string description = std::string(column, ' ') + line.substr(blanksTo);
+    line.replace(at, std::string::npos, codes);
+    return description;
 }
 
 // A line longer than a row holds is cut at its last blank that leaves it
@@ -117,6 +125,15 @@ void rewrap(std::vector<std::string>& lines) {
     }
 }
 
+std::string filled(std::string line, const Fillings& fillings) {
+    replaceAll(line, "{codes|}", fillings.codesJoined);
+    replaceAll(line, "{codes}", fillings.codes);
+    replaceAll(line, "{named}", fillings.named);
+    replaceAll(line, "{others}", fillings.others);
+    replaceAll(line, "{default}", fillings.byDefault);
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> usageLines(const Language& shown) {
@@ -125,16 +142,14 @@ std::vector<std::string> usageLines(const Language& shown) {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < usage.size(); ++i) {
         std::string line(usage[i]);
-        // The option's description continues on the next line, at the
+        // An option's description continues on the next line, at the
         // table's column.
-        if (i + 1 < usage.size())
-            fillOptionArgument(line, fillings.codesJoined, indentOf(usage[i + 1]));
-        replaceAll(line, "{codes|}", fillings.codesJoined);
-        replaceAll(line, "{codes}", fillings.codes);
-        replaceAll(line, "{named}", fillings.named);
-        replaceAll(line, "{others}", fillings.others);
-        replaceAll(line, "{default}", fillings.byDefault);
-        lines.push_back(std::move(line));
+        std::optional<std::string> description;
+        if (i + 1 < usage.size()) {
+            description = fillOptionArgument(line, fillings.codesJoined, indentOf(usage[i + 1]));
+        }
+        lines.push_back(filled(std::move(line), fillings));
+        if (description) lines.push_back(filled(std::move(*description), fillings));
     }
     rewrap(lines);
     return lines;
