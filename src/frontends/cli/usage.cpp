@@ -100,27 +100,36 @@ std::optional<std::string> fillOptionArgument(std::string& line, const std::stri
     return description;
 }
 
+// Whether `next` goes on the paragraph of `line`: it is indented further,
+// or as far when `line` itself goes on a paragraph (the lines of an
+// option's description); a line that names an option never does.
+bool goesOn(std::string_view line, std::string_view next, bool lineGoesOn) {
+    const std::size_t indent = indentOf(next);
+    if (indent < next.size() && next[indent] == '-') return false;
+    return indent > indentOf(line) || (indent == indentOf(line) && lineGoesOn && indent > 0);
+}
+
 // A line longer than a row holds is cut at its last blank that leaves it
-// short enough; the rest begins the next line when that continues the same
-// paragraph (it is indented further than the line's own text begins), or
-// a line of its own below it, indented as the line.
+// short enough; the rest begins the next line when that goes on the same
+// paragraph, or a line of its own below it, indented as the line.
 void rewrap(std::vector<std::string>& lines) {
+    bool lineGoesOn = false;  // lines[i] goes on the paragraph above it
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool nextGoesOn = i + 1 < lines.size() && goesOn(lines[i], lines[i + 1], lineGoesOn);
+        lineGoesOn = nextGoesOn;
         std::string& line = lines[i];
         if (line.size() <= kMaxTextLength) continue;
         const std::size_t cut = line.rfind(' ', kMaxTextLength);
         if (cut == std::string::npos || cut <= indentOf(line)) continue;
         const std::string rest = line.substr(cut + 1);
         line.resize(cut);
-        const bool continues = i + 1 < lines.size() && indentOf(lines[i + 1]) > indentOf(line);
-        if (continues) {
+        if (nextGoesOn) {
             std::string& next = lines[i + 1];
-            std::string piece = rest;
-            piece += ' ';
-            next.insert(indentOf(next), piece);
+            next.insert(indentOf(next), rest + ' ');
         } else {
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                          std::string(indentOf(line), ' ') + rest);
+            lineGoesOn = false;
         }
     }
 }
