@@ -451,9 +451,10 @@ pane_shows() {
     pane_screen "$1" | grep -qF -- "$2"
 }
 
-# The pids of the program's processes of this run.
+# The pids of the program's processes of this run (the program itself, not
+# the login shell that has its path among its arguments).
 program_processes() {
-    own_processes | awk -v program="$work/psychotype" 'index($0, " " program) { print $1 }'
+    own_processes | awk -v program="$work/psychotype" '$3 == program { print $1 }'
 }
 
 has_program_process() {

@@ -5,13 +5,18 @@
 # output (so that the program waits for room to write), and a visitor who
 # types all the time under a limit on the time in all. Each time the
 # program ends within a bound of its limit, with status 0 where the client
-# still reads, and leaves no process of the account behind.
+# still reads; the session ends too, the one of a client that never reads
+# after the login shell's grace time, and leaves no process of the account
+# behind.
 # Usage: limits.sh <program>
 source "$(dirname "$0")/common.sh"
 program=$1
 start_sshd "$program"
 
 bound_seconds=10
+# The login shell's wait for a client to take the last bytes, after which
+# it ends the session of a client that does not.
+grace_seconds=10
 
 # The limits as an administrator gives them: the set-up run again.
 set_limits() {
@@ -97,12 +102,25 @@ if wait_until 10 has_program_process; then
     start=$read_since
     if seconds=$(seconds_until_the_program_ends "$start"); then
         echo "a client that never reads, --idle-limit 2s: the program ended after $seconds s"
-        # Told, not asserted: whether sshd ends the session while output
-        # the client has not taken is still waiting (sshd's business).
-        if wait_until 5 no_account_process; then
-            echo "  and the session with it"
+        # sshd keeps the session while output waits that the client has
+        # not taken: the login shell ends it after its grace time, and with
+        # it the connection (sshd's processes for it, the session's and the
+        # privileged one).
+        ended=$(date +%s%N)
+        no_session_process() { ! own_processes | grep -qF "sshd: $account"; }
+        if wait_until $((grace_seconds + bound_seconds)) no_session_process && no_account_process; then
+            echo "  and the session $(echo "$((($(date +%s%N) - ended) / 100000000))" | sed 's/.$/.&/') s after it"
         else
-            echo "  sshd's session stays while the client holds the connection: $(ps -o args= -u "$account" | tr '\n' ';')"
+            fail "a client that never reads: the session is still there $((grace_seconds + bound_seconds)) s after the program:"$'\n'"$(own_processes)"
+        fi
+        # The client sees the connection closed: its ssh ends.
+        client_ended() { [[ $(ps -o stat= -p "$client" 2>/dev/null) != [^Z]* ]]; }
+        if wait_until 5 client_ended; then
+            code=0
+            wait "$client" || code=$?
+            echo "  its ssh ended with status $code"
+        else
+            fail "a client that never reads: its ssh did not end with the connection"
         fi
     else
         report_leftovers "a client that never reads"
