@@ -99,14 +99,14 @@ lint:
 # emcc's optimizer needs Debian's acorn module; the widget comes from npm,
 # pinned by web/package-lock.json.
 web:
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD)/wasm -DCMAKE_BUILD_TYPE=Release
-	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)/wasm --target psychotype_web -j $(JOBS)
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD)/wasm -DCMAKE_BUILD_TYPE=MinSizeRel
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)/wasm --target psychotype_web psychotype_first_screens -j $(JOBS)
 	scripts/npm-ci-if-needed.sh web
-	NODE_PATH=/usr/share/nodejs node web/build.mjs $(WEB_BUILD)/wasm/src/frontends/web/psychotype_web.js $(WEB_BUILD)/psychotype.html
+	NODE_PATH=/usr/share/nodejs node web/build.mjs $(WEB_BUILD)/wasm/src/frontends/web/psychotype_web.js $(WEB_BUILD)/wasm/src/frontends/web/psychotype_first_screens.js $(WEB_BUILD)/psychotype.html
 
 # Every measurement, one after the other, on today's tree; any that fails
 # fails the target. They print figures and assert nothing about them.
-MEASUREMENTS := plain.sh output.sh pass-bytes.sh web.sh web-zoom.sh ssh.sh ssh-scale-out.sh
+MEASUREMENTS := plain.sh output.sh pass-bytes.sh web.sh web-zoom.sh ssh.sh ssh-scale-out.sh paste.sh
 measure: deps
 	scripts/install-test-deps.sh --measure
 	$(MAKE) all

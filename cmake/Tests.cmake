@@ -14,6 +14,9 @@ file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp)
 add_executable(unit_tests ${UNIT_TEST_SOURCES})
 target_link_libraries(unit_tests PRIVATE psychotype_core psychotype_test_support GTest::gtest
   GTest::gtest_main)
+# The transcripts that a run opened on a result page is compared with.
+target_compile_definitions(unit_tests PRIVATE
+  PSYCHOTYPE_GOLDEN="${CMAKE_SOURCE_DIR}/tests/plain/golden")
 # Label "fast": the tests that start no program, which make check also runs
 # in the Release build.
 gtest_discover_tests(unit_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30 PROPERTIES LABELS fast)
@@ -62,7 +65,7 @@ add_test(NAME layers_include_only_downward
 # The test offered over SSH (contrib/ssh) against a private sshd on
 # 127.0.0.1 with a throwaway account: they need root and openssh-server and
 # report themselves skipped without them.
-foreach(check pass endings refusals guest setup-and-removal removal bounds scale-out)
+foreach(check pass endings refusals guest setup-and-removal removal bounds scale-out limits)
   add_test(NAME ssh_${check}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/ssh/${check}.sh $<TARGET_FILE:psychotype>
             ${CMAKE_SOURCE_DIR}/tests/plain/golden)

@@ -1,6 +1,13 @@
 // Figures of the web page in headless Chromium and Firefox on this machine:
-// - from navigation to the first screen shown (the intro drawn and the
-//   program waiting for keys), over fresh loads;
+// - from navigation to the first screen visible, against the same 25 rows
+//   as a plain <pre> page, loads of the two taking turns (medians of 12
+//   each), in a warm Chromium (one browser for all loads), a fresh one (a
+//   new browser for each load) and Firefox; printed as the ratio. A screen
+//   counts as visible in the first animation frame whose page shows its
+//   prompt row, watched the same way on both pages from before either's
+//   own scripts run;
+// - from navigation to the widget's first screen (the program waiting for
+//   keys, the widget having drawn), over fresh loads;
 // - from a typed character to its echo in the widget's rows, and from
 //   Enter to the whole next screen, counted in animation frames: how many
 //   frames began after the key up to the one that drew the rows;
@@ -8,12 +15,15 @@
 //   to a file so that they can be compared with a real terminal's.
 //
 //   node measure/web.mjs PAGE_HTML BROWSER_BYTES_OUT [ENGINE...]
-import { writeFileSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
 
 const [pagePath, bytesOut, ...wanted] = process.argv.slice(2);
 const engines = wanted.length ? wanted : ['chromium', 'firefox'];
 const LOADS = 15;
+const PAIRS = 12;
+const PROMPT_ROW = "Назначения кнопок 'h'?";
 const ROUNDS = 10;
 
 const median = (values) => {
@@ -37,6 +47,76 @@ async function russianPage(browser) {
   const page = await browser.newPage();
   await page.addInitScript("Object.defineProperty(navigator, 'languages', { get: () => ['ru'] });");
   return page;
+}
+
+// From before the page's own scripts: the first frame showing the prompt row.
+const WATCH_SHOWN = `(() => {
+  const tick = () => {
+    if (document.body && document.body.innerText.includes(${JSON.stringify(PROMPT_ROW)})) {
+      window.psychotypeShownAt = performance.now();
+      return;
+    }
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+})();`;
+
+async function shownAfter(browser, path) {
+  const page = await russianPage(browser);
+  await page.addInitScript(WATCH_SHOWN);
+  await page.open(path);
+  const at = await page.waitFor('window.psychotypeShownAt', (t) => t > 0, 10000, 'the first screen shown');
+  await page.close();
+  return at;
+}
+
+// The page's first screen as a plain <pre>: its rows, its font at its size,
+// its colours.
+async function writePlainPage(path) {
+  const browser = await launch('chromium');
+  try {
+    const page = await russianPage(browser);
+    await page.open(pagePath);
+    await page.waitFor('psychotypePage.firstScreenAt', (t) => t > 0, 5000, 'the first screen');
+    const shown = await page.evaluate('({ rows: psychotypePage.rows().map((r) => r.trimEnd()), size: psychotypePage.fontSize })');
+    await page.close();
+    const escaped = shown.rows.join('\n').replace(/&/g, '&amp;').replace(/</g, '&lt;');
+    mkdirSync(dirname(path), { recursive: true });
+    writeFileSync(
+      path,
+      `<!DOCTYPE html>\n<html lang="ru"><head><meta charset="utf-8"><title>Психотип</title></head>` +
+        `<body style="margin:0;background:#000;color:#aaa"><pre style="margin:4px;font-family:'DejaVu Sans Mono',monospace;font-size:${shown.size}px">${escaped}</pre></body></html>\n`,
+    );
+  } finally {
+    await browser.close();
+  }
+}
+
+// Loads of the page and of the plain page taking turns; `fresh` starts a
+// new browser for each load.
+async function againstPlain(engine, plainPath, fresh) {
+  const times = { page: [], plain: [] };
+  let browser = fresh ? null : await launch(engine);
+  try {
+    if (!fresh) {
+      await shownAfter(browser, pagePath);
+      await shownAfter(browser, plainPath);
+    }
+    for (let i = 0; i < PAIRS; i++) {
+      for (const [kind, path] of [['page', pagePath], ['plain', plainPath]]) {
+        if (fresh) browser = await launch(engine);
+        try {
+          times[kind].push(await shownAfter(browser, path));
+        } finally {
+          if (fresh) await browser.close();
+        }
+      }
+    }
+  } finally {
+    if (!fresh) await browser.close();
+  }
+  const ratio = median(times.page) / median(times.plain);
+  return `page ${median(times.page).toFixed(1)} ms, plain <pre> ${median(times.plain).toFixed(1)} ms: ${ratio.toFixed(2)}x (medians of ${PAIRS}, interleaved)`;
 }
 
 async function firstScreenTimes(browser) {
@@ -115,12 +195,23 @@ async function completePassBytes(browser) {
   return Buffer.from(bytes);
 }
 
+const plainPath = join(dirname(bytesOut), 'plain-first-screen.html');
+await writePlainPage(plainPath);
+for (const engine of engines) {
+  if (engine === 'chromium') {
+    console.log(`chromium (warm): first screen visible: ${await againstPlain(engine, plainPath, false)}`);
+    console.log(`chromium (fresh): first screen visible: ${await againstPlain(engine, plainPath, true)}`);
+  } else {
+    console.log(`${engine}: first screen visible:          ${await againstPlain(engine, plainPath, false)}`);
+  }
+}
+
 let firstBytes = null;
 for (const engine of engines) {
   const browser = await launch(engine);
   try {
     const loads = await firstScreenTimes(browser);
-    console.log(`${engine}: navigation to first screen:   ${describeMs(loads)}`);
+    console.log(`${engine}: navigation to the widget's first screen: ${describeMs(loads)}`);
     const { echo, enter } = await keyFrames(browser);
     console.log(`${engine}: key to its echo:              ${describeFrames(echo.map((s) => s.frames))}, ${describeMs(echo.map((s) => s.ms))}`);
     console.log(`${engine}: Enter to the next screen:     ${describeFrames(enter.map((s) => s.frames))}, ${describeMs(enter.map((s) => s.ms))}`);

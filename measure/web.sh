@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Figures of the web page: its size, the time to the first screen and the
+# Figures of the web page: its size, the time to the first screen visible
+# against the same rows as a plain <pre> (the ratio, from loads of the two
+# taking turns), the time to the widget's first screen, and the
 # frames from a key to its echo and from Enter to the next screen, in
 # headless Chromium and Firefox, and whether the renderer's bytes for a
 # complete pass are the same in the browser as on a real terminal (the

@@ -1,11 +1,15 @@
 // Puts the page together as one self-contained file: the template with the
-// widget's styles and the page's own, the program's wasm as a text in a
-// data block, and one inline script made of the code that starts compiling
-// that wasm, the widget, the program's glue and the page's glue. The
-// Content-Security-Policy allows that one script by its hash (a data block
-// is never run).
+// widget's styles and the page's own; right after the page's elements a
+// first inline script, the page's glue with each edition's first screen
+// (which FIRST_SCREENS_JS, the core run by node, prints); the program's wasm
+// as a text in a data block; and a last inline script made of the code
+// that starts compiling that wasm, the widget and the program's glue, all
+// in a function the page's glue calls once it has shown its first screen.
+// The Content-Security-Policy allows the two scripts by their hashes (a
+// data block is never run).
 //
-//   node web/build.mjs PROGRAM_JS OUTPUT_HTML   (PROGRAM_JS's .wasm beside it)
+//   node web/build.mjs PROGRAM_JS FIRST_SCREENS_JS OUTPUT_HTML   (PROGRAM_JS's .wasm beside it)
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { createRequire } from 'node:module';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -13,9 +17,9 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [programPath, outputPath] = process.argv.slice(2);
-if (!programPath || !outputPath) {
-  console.error('usage: node web/build.mjs PROGRAM_JS OUTPUT_HTML');
+const [programPath, firstScreensPath, outputPath] = process.argv.slice(2);
+if (!programPath || !firstScreensPath || !outputPath) {
+  console.error('usage: node web/build.mjs PROGRAM_JS FIRST_SCREENS_JS OUTPUT_HTML');
   process.exit(2);
 }
 
@@ -32,14 +36,18 @@ function checkInlinable(name, text, element) {
   return text;
 }
 
-// The wasm as a string literal that gzip compresses almost as well as the
-// bytes themselves (base64 would cost a fifth more): a printable ASCII byte
-// stands for itself, every other byte b (and '"', '\\', '<') for the
-// character U+0100 + b. The page turns it back into bytes (start-wasm.js).
+// The wasm as the text of a data block that gzip compresses almost as well
+// as the bytes themselves (base64 would cost a fifth more): an ASCII byte
+// stands for itself, control codes included, except those the HTML parser
+// would change or take as markup (NUL, CR, '<'); these and every byte from
+// 0x80 on, b, stand for the character U+0100 + b. The page turns it back
+// into bytes (start-wasm.js). A page written in a single-byte encoding
+// could hold the bytes themselves, but a server's own charset in its
+// Content-Type would then win over the page's and garble them.
 function wasmAsText(bytes) {
   let text = '';
   for (const b of bytes) {
-    const plain = b >= 0x20 && b < 0x7f && b !== 0x22 && b !== 0x5c && b !== 0x3c;
+    const plain = b > 0x00 && b < 0x80 && b !== 0x0d && b !== 0x3c;
     text += String.fromCharCode(plain ? b : 0x100 + b);
   }
   return text;
@@ -68,34 +76,92 @@ function withoutComments(text) {
   }
   return stripped + text.slice(at);
 }
-const ownScript = (name) => checkInlinable(name, withoutComments(read(join(here, name))), 'script');
 
-// The style sheets go without their comments too (neither holds a string
-// with a comment's opening in it).
-const withoutCssComments = (text) => text.replace(/\/\*[\s\S]*?\*\//g, '');
+// Nor their indentation and empty lines, but inside a template literal,
+// where they are part of the text.
+function withoutIndentation(text) {
+  const templates = [];
+  parse(text, {
+    ecmaVersion: 'latest',
+    sourceType: 'script',
+    onToken: (token) => {
+      if (token.type.label === 'template') templates.push({ start: token.start, end: token.end });
+    },
+  });
+  const inTemplate = (at) => templates.some(({ start, end }) => at >= start && at <= end);
+  let out = '';
+  let at = 0;
+  for (const line of text.split('\n')) {
+    const kept = inTemplate(at) ? line : line.trimStart();
+    if (kept !== '' || inTemplate(at)) out += kept + '\n';
+    at += line.length + 1;
+  }
+  return out;
+}
+
+const ownScript = (name) =>
+  checkInlinable(name, withoutIndentation(withoutComments(read(join(here, name)))), 'script');
+
+// The styles go without their comments too (neither sheet has "/*" in a
+// string).
+// Nor the blanks around braces and semicolons, nor indentation.
+const styleSheet = (name, path) =>
+  checkInlinable(
+    name,
+    read(path)
+      .replace(/\/\*[\s\S]*?\*\//g, '')
+      .replace(/\s*([{};])\s*/g, '$1')
+      .replace(/\n\s*/g, '\n'),
+    'style',
+  );
 const style = [
-  checkInlinable('xterm.css', withoutCssComments(read(join(xterm, 'css', 'xterm.css'))), 'style'),
-  checkInlinable('page.css', withoutCssComments(read(join(here, 'page.css'))), 'style'),
+  styleSheet('xterm.css', join(xterm, 'css', 'xterm.css')),
+  styleSheet('page.css', join(here, 'page.css')),
 ].join('\n');
 
-// The data block comes before the script, so that the wasm's compiling
-// starts before the widget's code is even run.
+// The program's script starts compiling the wasm before it sets up the
+// widget.
 const wasmText = checkInlinable('the wasm text', wasmAsText(wasm), 'script');
 
-const script = [
-  ownScript('start-wasm.js'),
-  checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
-  checkInlinable(programPath, read(programPath), 'script'),
-  ownScript('shell.js'),
-]
-  .join('\n;\n')
-  // Source map comments would make a browser's tools ask for files.
-  .replace(/^\/\/# sourceMappingURL=.*$/gm, '');
+// Each edition's first screen, its rows without their trailing blanks.
+const firstScreens = JSON.parse(execFileSync('node', [firstScreensPath], { encoding: 'utf8' }));
+for (const screen of Object.values(firstScreens)) screen.rows = screen.rows.map((row) => row.trimEnd());
 
-// The script between the tags exactly as hashed: the template puts a line
-// end on either side of it.
-const inlineScript = `\n${script}\n`;
-const scriptHash = createHash('sha256').update(inlineScript, 'utf8').digest('base64');
+// Source map comments would make a browser's tools ask for files.
+const withoutSourceMap = (text) => text.replace(/^\/\/# sourceMappingURL=.*$/gm, '');
+
+const firstScript = [
+  `const psychotypeFirstScreens = ${checkInlinable('the first screens', JSON.stringify(firstScreens), 'script')};`,
+  ownScript('shell.js'),
+].join('\n');
+
+// The program's script: the widget, the program's glue and the code that
+// starts compiling the wasm, in one function the page calls once it has
+// shown its first screen. It stands in the page as the text of a data
+// block, which the browser only has to read, not to parse as a script,
+// before it shows that screen; the last script runs it then (the widget's
+// UMD wrapper puts Terminal on the global object).
+const programScript = withoutSourceMap(
+  [
+    'function psychotypeProgram() {',
+    ownScript('start-wasm.js'),
+    checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
+    checkInlinable(programPath, read(programPath), 'script'),
+    'return { Terminal: self.Terminal, createModule: createPsychotypeModule, wasm: psychotypeWasm };',
+    '}',
+  ].join('\n;\n'),
+);
+// A data block's text reaches the page as it stands, but for what the
+// HTML parser changes: NUL and CR.
+if (/[\0\r]/.test(programScript)) throw new Error("the program's script holds a NUL or a CR");
+const lastScript = ownScript('take-over.js');
+
+// The inline scripts between their tags exactly as hashed: the template
+// puts a line end on either side of each. The program's script runs as the
+// text of its block.
+const inline = (script) => `\n${script}\n`;
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const hashOf = (script) => sha256(inline(script));
 
 // The widget sets styles from its script (style elements and attributes),
 // so styles must be allowed inline; scripts only by hash. No source of any
@@ -103,7 +169,7 @@ const scriptHash = createHash('sha256').update(inlineScript, 'utf8').digest('bas
 // but the icon written into the page.
 const csp = [
   "default-src 'none'",
-  `script-src 'sha256-${scriptHash}' 'wasm-unsafe-eval'`,
+  `script-src ${hashOf(firstScript)} ${sha256(programScript)} ${hashOf(lastScript)} 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
   // The page's empty icon, so that the browser asks no server for one.
   'img-src data:',
@@ -112,16 +178,18 @@ const csp = [
 ].join('; ');
 
 const template = read(join(here, 'page.html'));
-const parts = template.split('@SCRIPT@');
-if (parts.length !== 2) throw new Error('page.html must hold @SCRIPT@ once');
-const head = parts[0]
+for (const mark of ['@FIRST_SCRIPT@', '@LAST_SCRIPT@']) {
+  if (template.split(`<script>\n${mark}\n</script>`).length !== 2) {
+    throw new Error(`page.html must hold ${mark} once, on a line of its own inside <script>`);
+  }
+}
+const html = template
   .replace('@CSP@', csp)
   .replace('@STYLE@', () => style)
-  .replace('@WASM@', () => wasmText);
-if (!parts[0].endsWith('<script>\n') || !parts[1].startsWith('\n</script>')) {
-  throw new Error('page.html must hold @SCRIPT@ on a line of its own inside <script>');
-}
-const html = head.slice(0, -1) + inlineScript + parts[1].slice(1);
+  .replace('@WASM@', () => wasmText)
+  .replace('@PROGRAM@', () => programScript)
+  .replace('\n@FIRST_SCRIPT@\n', () => inline(firstScript))
+  .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript));
 
 mkdirSync(dirname(outputPath), { recursive: true });
 writeFileSync(outputPath, html);

@@ -3,7 +3,12 @@
 // program; this only carries bytes both ways, starts runs, sizes the
 // terminal to the window and offers the controls around it. Nothing is
 // sent anywhere and nothing is stored.
-(function () {
+//
+// It runs in two parts. As soon as the page's elements exist, it sets the
+// page up and draws the first screen itself, as the widget will draw it,
+// and keeps the keys typed; the page's last script, run once that screen
+// is shown, hands it the widget and the program to take over with.
+const psychotypeShell = (function () {
   'use strict';
 
   const byId = (id) => document.getElementById(id);
@@ -22,6 +27,9 @@
       enter: 'Ввод',
       restart: 'Пройти тест снова',
       copy: 'Скопировать результат',
+      resultLink: 'Ссылка на результат',
+      linkCopied: 'Ссылка на результат скопирована в буфер обмена.',
+      linkNotCopied: 'Браузер не дал скопировать ссылку; вот она: ',
       resultField: 'Результат теста',
       readerSwitch: 'Версия для программ чтения с экрана',
       hint: 'Tab и Shift+Tab переходят от теста к кнопкам и обратно.',
@@ -48,10 +56,13 @@
       enter: 'Enter',
       restart: 'Take the test again',
       copy: 'Copy the result',
-      resultField: "The test's result",
+      resultLink: 'Link to this result',
+      linkCopied: 'The link to this result has been copied to the clipboard.',
+      linkNotCopied: 'The browser did not let the link be copied; here it is: ',
+      resultField: 'Test result',
       readerSwitch: 'Screen reader version',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
-      keysHint: 'Ctrl+V pastes text as if it were typed; Ctrl+C copies what the mouse selected.',
+      keysHint: 'Ctrl+V pastes text as if you had typed it; Ctrl+C copies text selected with the mouse.',
       terminalField: 'Your answer to the test question',
       noWasm:
         'This browser cannot run WebAssembly, and the test cannot work without it. Open the page in a modern browser.',
@@ -60,7 +71,7 @@
       notCopied: 'The browser did not allow the page to copy the result. It is selected in the field below: copy it with Ctrl+C.',
       internalError: 'Internal error in the program: ',
       notLoaded: 'The program failed to load: ',
-      otherView: 'This will restart the test in the other view. Switch?',
+      otherView: 'Switching the screen reader version on or off will restart the test. Switch?',
       otherLanguage: 'This will restart the test in the other language. Switch?',
     },
   };
@@ -81,21 +92,36 @@
     group.appendChild(button);
   }
 
-  // The address's fragment names the language ("#en", "#ru") and, after a
-  // slash, the reading view ("#en/reader"), so that a reload or a link
-  // keeps both. Nothing of it reaches a server, and nothing is stored.
+  // The address's fragment holds what a link names, and never reaches a
+  // server: the edition, then, after slashes, a result by its type code and
+  // the reading view,
+  //   #<language>[/<type code>][/reader]      e.g. #ru, #en/1458, #ru/1458/reader
+  // A segment after the language other than "reader" is taken for a type
+  // code; one that is not one of the sixteen (the program decides) opens
+  // the start, as an address without one does.
   const READER_IN_ADDRESS = 'reader';
-  const addressParts = () => window.location.hash.replace(/^#/, '').toLowerCase().split('/');
-
-  function languageOfAddress() {
-    const named = addressParts()[0];
-    return LANGUAGES.includes(named) ? named : null;
+  function addressParts() {
+    const [named, ...rest] = window.location.hash.replace(/^#/, '').split('/');
+    return {
+      language: LANGUAGES.includes(named.toLowerCase()) ? named.toLowerCase() : null,
+      typeCode: rest.find((segment) => segment !== READER_IN_ADDRESS) ?? '',
+      reader: rest.includes(READER_IN_ADDRESS),
+    };
   }
 
-  const readerInAddress = () => addressParts().slice(1).includes(READER_IN_ADDRESS);
+  function languageOfAddress() {
+    return addressParts().language;
+  }
 
-  function showInAddress(shownLanguage, reader) {
-    window.history.replaceState(null, '', '#' + shownLanguage + (reader ? '/' + READER_IN_ADDRESS : ''));
+  // The type code in the address while the result it names is shown.
+  const linkedInAddress = () => (page.linkedCode === 0 ? '' : String(page.linkedCode));
+  const readerInAddress = () => addressParts().reader;
+
+  // The address for the language, the result opened from a link while it is
+  // shown, and the view.
+  function showInAddress(shownLanguage, reader, typeCode = linkedInAddress()) {
+    const address = '#' + shownLanguage + (typeCode ? '/' + typeCode : '') + (reader ? '/' + READER_IN_ADDRESS : '');
+    window.history.replaceState(null, '', address);
   }
 
   // The browser's first preference between the two; Russian when it
@@ -128,6 +154,7 @@
     text('touch-enter', w.enter);
     text('restart', w.restart);
     text('copy-result', w.copy);
+    text('result-link', w.resultLink);
     byId('result-field').setAttribute('aria-label', w.resultField);
     text('reader-switch-text', w.readerSwitch);
     text('hint', w.hint);
@@ -171,8 +198,8 @@
     'page', 'terminal', 'touch-input', 'touch-line', 'reader', 'reader-log', 'reader-form');
   const [readerLine, readerLabel, readerSwitch, restartButton, copyButton, statusLine] = ids(
     'reader-line', 'reader-label', 'reader-switch', 'restart', 'copy-result', 'status');
-  const [controls, readerOffer, readerOfferButton, printText, resultField] = ids(
-    'controls', 'reader-offer', 'reader-offer-button', 'print-text', 'result-field');
+  const [controls, readerOffer, readerOfferButton, printText, linkButton, resultField] = ids(
+    'controls', 'reader-offer', 'reader-offer-button', 'print-text', 'result-link', 'result-field');
 
   // The state of the page, for the person and for tools that watch it.
   const page = {
@@ -180,6 +207,10 @@
     view: 'screen', // screen or reader
     runs: 0,
     resultText: '',
+    resultCode: 0, // the type code of the result shown last, for its link
+    // The type code of the result the address links to, while the run that
+    // opened on it has been given no answer.
+    linkedCode: 0,
     // A measuring tool may ask, before the page loads, to keep every byte
     // written to the widget.
     recordOutput: window.psychotypeRecordOutput === true,
@@ -212,8 +243,9 @@
 
   // Keys typed ahead before a break are discarded by the program, so what
   // follows the break key in the same burst is dropped here too.
+  // Before the program runs (state "loading") they are kept for it.
   function typeBytes(text) {
-    if (page.state !== 'running' || page.view !== 'screen') return;
+    if ((page.state !== 'running' && page.state !== 'loading') || page.view !== 'screen') return;
     const breakAt = text.indexOf(BREAK_KEY);
     if (breakAt >= 0) {
       requestBreak();
@@ -221,7 +253,17 @@
     }
     if (/[\r\n]/.test(text)) page.answered = true;
     typed.push(utf8.encode(text));
+    answeredLink();
     wake(INPUT_READY);
+  }
+
+  // Once the visitor answers on a result opened from a link, the run is
+  // theirs: the address no longer names the result, so that a reload
+  // starts the test.
+  function answeredLink() {
+    if (page.linkedCode === 0) return;
+    page.linkedCode = 0;
+    showInAddress(language, readerSwitch.checked, '');
   }
 
   function takeChunk(queue, capacity) {
@@ -325,6 +367,7 @@
     enteredLines.push(utf8.encode(readerLine.value));
     page.answered = true;
     readerLine.value = '';
+    answeredLink();
     wake(INPUT_READY);
   });
   readerLine.addEventListener('paste', (event) =>
@@ -385,11 +428,13 @@
       enteredLine = enteredLine.length > capacity ? enteredLine.subarray(capacity) : null;
       return chunk;
     },
-    offerResult(bytes) {
+    offerResult(bytes, typeCode) {
       page.resultText = new TextDecoder().decode(bytes);
+      page.resultCode = typeCode;
       printText.textContent = page.resultText;
       pageElement.classList.add('has-result');
       copyButton.hidden = false;
+      linkButton.hidden = false;
     },
   };
 
@@ -427,6 +472,9 @@
     term.write('', () =>
       requestAnimationFrame(() => {
         page.firstScreenAt = performance.now();
+        // The widget drew its rows in this frame, before this callback:
+        // the page's own drawing goes in the same frame.
+        removeFirstScreen();
       }),
     );
   }
@@ -504,10 +552,16 @@
     return Math.round(metrics.ascent * fontSize) + Math.round(metrics.descent * fontSize);
   }
 
+  // The screen's size at a font size is the widget's, by its own formulas;
+  // only a browser that rounds otherwise has it from the cell the widget
+  // really drew (calibrate).
   function screenSize(fontSize) {
-    const dpr = window.devicePixelRatio || 1;
-    const cellHeight = Math.ceil(lineBox(fontSize) * dpr - 1e-6) / dpr;
-    return { width: COLUMNS * metrics.width * fontSize, height: ROWS * cellHeight };
+    if (metrics.height !== null) {
+      const dpr = window.devicePixelRatio || 1;
+      const cellHeight = Math.ceil(lineBox(fontSize) * dpr - 1e-6) / dpr;
+      return { width: COLUMNS * metrics.width * fontSize, height: ROWS * cellHeight };
+    }
+    return widgetCells(fontSize);
   }
 
   // From an estimate a little above the size the line box allows without
@@ -579,6 +633,7 @@
       term.options.fontSize = layout.size;
       prefillWidths();
     }
+    if (firstScreen) drawFirstScreen();
   }
 
   // Where the browser's line box differs from the font's metrics (a
@@ -686,7 +741,7 @@
   function focusInput() {
     if (page.view === 'reader') readerLine.focus();
     else if (isTouchScreen) touchLine.focus();
-    else term.focus();
+    else if (term) term.focus();
   }
 
   // A live region is announced only once it exists: the reading view is
@@ -697,7 +752,8 @@
 
   async function startRun() {
     const view = readerSwitch.checked ? 'reader' : 'screen';
-    typed = [];
+    // The first run answers the keys typed while the page was loading.
+    if (page.runs > 0) typed = [];
     enteredLines = [];
     enteredLine = null;
     breakPending = false;
@@ -708,22 +764,26 @@
     describedRow = -1;
     page.answered = false;
     readerLabel.textContent = words().answer;
-    restartButton.hidden = true;
     copyButton.hidden = true;
+    linkButton.hidden = true;
     resultField.hidden = true;
     resultField.value = '';
     page.resultText = '';
+    page.resultCode = 0;
     printText.textContent = '';
     pageElement.classList.remove('has-result');
     statusLine.textContent = '';
     setView(view);
     page.state = 'running';
     page.runs += 1;
+    // A result opened from a link offers the test at once.
+    restartButton.hidden = page.linkedCode === 0;
     focusInput();
     if (view === 'reader') await afterTheLiveRegionIsShown();
     const entry = view === 'reader' ? 'psychotype_run_lines' : 'psychotype_run_screen';
+    const linked = page.linkedCode === 0 ? '' : String(page.linkedCode);
     try {
-      const status = await module.ccall(entry, 'number', ['string'], [language], { async: true });
+      const status = await module.ccall(entry, 'number', ['string', 'string'], [language, linked], { async: true });
       page.state = status === 0 ? 'ended' : 'failed';
     } catch (error) {
       page.state = 'failed';
@@ -742,8 +802,16 @@
     restartButton.hidden = false;
   }
 
+  // On a result opened from a link the test is taken from its start, and
+  // the address no longer names the result.
   restartButton.addEventListener('click', () => {
-    if (page.state === 'ended' || page.state === 'failed') startRun();
+    answeredLink();
+    if (page.state === 'ended' || page.state === 'failed') {
+      startRun();
+    } else if (page.state === 'running') {
+      nextView = page.view;
+      requestBreak();
+    }
   });
 
   // A run in the other view starts from the beginning: after asking, the
@@ -801,8 +869,20 @@
   for (const button of document.querySelectorAll('#languages button')) {
     button.addEventListener('click', () => switchLanguage(button.dataset.language));
   }
-  // An address typed or followed on the open page: its language, then its view.
+  // An address typed or followed on the open page: another result to open
+  // (it opens in the language and view the address names), its language,
+  // then its view.
   window.addEventListener('hashchange', () => {
+    const code = module ? linkedTypeCode(addressParts().typeCode) : 0;
+    if (code !== 0 && code !== page.linkedCode) {
+      page.linkedCode = code;
+      if (page.state === 'running') {
+        nextView = page.view;
+        requestBreak();
+      } else if (page.state === 'ended' || page.state === 'failed') {
+        startRun();
+      }
+    }
     const wanted = languageOfAddress();
     if (!wanted) return;
     const reader = readerInAddress();
@@ -844,6 +924,18 @@
     if (focus && focus !== document.body) focus.focus();
     if (!copied) throw new Error('copy refused');
   }
+
+  // The link names the edition and the type code in the fragment: the page
+  // opened from it shows the same result, and nothing is stored anywhere.
+  linkButton.addEventListener('click', async () => {
+    const address = window.location.href.replace(/#.*$/, '') + '#' + language + '/' + page.resultCode;
+    try {
+      await copyText(address);
+      statusLine.textContent = words().linkCopied;
+    } catch (error) {
+      statusLine.textContent = words().linkNotCopied + address;
+    }
+  });
 
   copyButton.addEventListener('click', async () => {
     try {
@@ -907,36 +999,124 @@
     for (const line of lines) answer(line);
   }
 
-  // ---- The widget, created at the size that fits, so that it measures
-  // its characters once.
+  // ---- The first screen, drawn by the page as the widget will draw it:
+  // the same cells, of the size the widget will measure (its formulas, from
+  // the same font metrics), in the same colours, with the cursor block after
+  // the prompt and the focus outline the widget will have. The build puts
+  // each edition's first screen into the page (psychotypeFirstScreens). It
+  // is drawn for the start only: not for the reading view, nor for an
+  // address that names a result.
 
   let term = null;
-  fitFont();
-  term = new Terminal({
-    cols: COLUMNS,
-    rows: ROWS,
-    scrollback: 0,
-    fontFamily: FONT_FAMILY,
-    fontSize: page.fontSize,
-    theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
-    // On a touch screen the answer is typed in the field below, so the
-    // terminal is never focused; its cursor still marks the prompt.
-    cursorInactiveStyle: isTouchScreen ? 'block' : 'outline',
-    allowTransparency: false,
-    drawBoldTextInBrightColors: false,
-  });
-  term.attachCustomKeyEventHandler((event) => !isPagesKey(event));
-  term.open(terminalElement);
-  prefillWidths();
-  calibrate();
-  term.textarea.setAttribute('aria-label', words().terminalField);
-  term.textarea.setAttribute('aria-describedby', 'screen-text');
-  // The widget draws its cursor only once it has had the focus or a key;
-  // on a touch screen it has neither, so it is told the cursor is in use
-  // (switching to the main screen it already shows changes nothing else).
-  term.write('\x1b[?1047l');
-  term.onData(typeBytes);
-  terminalElement.addEventListener('click', () => focusInput());
+  let firstScreen = null;
+
+  // What the widget computes for its cells (its DomRenderer and
+  // CharSizeService): the advance of "W" and the font's line box from the
+  // canvas, rounded to device pixels.
+  const cellContext = document.createElement('canvas').getContext('2d');
+  function widgetCells(fontSize) {
+    const dpr = window.devicePixelRatio || 1;
+    const context = cellContext;
+    context.font = `${fontSize}px ${FONT_FAMILY}`;
+    const w = context.measureText('W');
+    const charHeight = Math.ceil((w.fontBoundingBoxAscent + w.fontBoundingBoxDescent) * dpr);
+    const width = Math.round(w.width * dpr * COLUMNS) / dpr;
+    const height = Math.round(charHeight * ROWS) / dpr;
+    return { width, height, cellWidth: width / COLUMNS, cellHeight: height / ROWS };
+  }
+
+  function drawFirstScreen() {
+    const shown = psychotypeFirstScreens[language];
+    if (firstScreen) firstScreen.remove();
+    const cells = widgetCells(page.fontSize);
+    firstScreen = document.createElement('div');
+    firstScreen.className = isTouchScreen ? 'first-screen' : 'first-screen focus';
+    firstScreen.setAttribute('aria-hidden', 'true');
+    Object.assign(firstScreen.style, { width: `${cells.width}px`, height: `${cells.height}px` });
+    const rows = document.createElement('div');
+    Object.assign(rows.style, { fontFamily: FONT_FAMILY, fontSize: `${page.fontSize}px` });
+    firstScreen.appendChild(rows);
+    terminalElement.appendChild(firstScreen);
+    // Each character's own width as the widget measures it, 32 in a row,
+    // all in one layout; the spacing that makes it fill its cell.
+    const widths = new Map();
+    const characters = new Set(['W', ' ', ...shown.rows.flatMap((row) => Array.from(row))]);
+    const spans = Array.from(characters, (ch) => {
+      const span = document.createElement('span');
+      span.className = 'measure';
+      span.style.letterSpacing = '0';
+      span.textContent = ch.repeat(32);
+      rows.appendChild(span);
+      return [ch, span];
+    });
+    for (const [ch, span] of spans) widths.set(ch, span.offsetWidth / 32);
+    for (const [, span] of spans) span.remove();
+    const spacingOf = (ch) => cells.cellWidth - widths.get(ch);
+    const defaultSpacing = spacingOf('W');
+    rows.style.letterSpacing = `${defaultSpacing}px`;
+    shown.rows.forEach((text, y) => {
+      const row = document.createElement('div');
+      Object.assign(row.style, { height: `${cells.cellHeight}px`, lineHeight: `${cells.cellHeight}px` });
+      const cursorX = y === shown.cursor.y ? shown.cursor.x : -1;
+      const chars = Array.from(text.replace(/ +$/, ''));
+      while (chars.length <= cursorX) chars.push(' ');
+      // Runs of characters with the same spacing in one span, as the
+      // widget makes them, the cursor cell in one of its own.
+      let run = null;
+      chars.forEach((ch, x) => {
+        const spacing = spacingOf(ch);
+        if (run === null || x === cursorX || x === cursorX + 1 || run.spacing !== spacing) {
+          run = { span: document.createElement('span'), spacing };
+          if (x === cursorX) run.span.className = 'cursor';
+          if (spacing !== defaultSpacing) run.span.style.letterSpacing = `${spacing}px`;
+          row.appendChild(run.span);
+        }
+        run.span.textContent += ch;
+      });
+      rows.appendChild(row);
+    });
+  }
+
+  function removeFirstScreen() {
+    if (firstScreen) firstScreen.remove();
+    firstScreen = null;
+  }
+
+  // Keys typed before the widget exists, turned into the bytes it would
+  // send for them, are kept in order for the program.
+  const KEY_BYTES = {
+    Enter: '\r', Backspace: '\x7f', Escape: '\x1b', ArrowUp: '\x1b[A', ArrowDown: '\x1b[B',
+    ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D', Home: '\x1b[H', End: '\x1b[F', Delete: '\x1b[3~',
+  };
+  function keyBeforeTheWidget(event) {
+    const at = event.target;
+    if (at !== document.body && at !== document.documentElement && !terminalElement.contains(at)) return;
+    if (event.altKey || event.metaKey || event.isComposing) return;
+    // Ctrl+V and Ctrl+C stay the browser's, as on the widget (see isPagesKey).
+    if (event.ctrlKey && /^[vc]$/i.test(event.key)) return;
+    let bytes = null;
+    if (event.ctrlKey) {
+      if (/^[a-z\\]$/i.test(event.key)) bytes = String.fromCharCode(event.key.toUpperCase().charCodeAt(0) & 0x1f);
+    } else if (Array.from(event.key).length === 1) {
+      bytes = event.key;
+    } else {
+      bytes = KEY_BYTES[event.key] ?? null;
+    }
+    if (bytes === null) return;
+    event.preventDefault();
+    // The break key ends a running program, and none runs yet.
+    if (bytes !== BREAK_KEY) typeBytes(bytes);
+  }
+
+  page.rows = () => {
+    if (!term) return psychotypeFirstScreens[language].rows.map((row) => row.padEnd(COLUMNS));
+    const buffer = term.buffer.active;
+    const rows = [];
+    for (let y = 0; y < term.rows; y++) rows.push(buffer.getLine(y).translateToString(true));
+    return rows;
+  };
+  page.cursor = () =>
+    term ? { x: term.buffer.active.cursorX, y: term.buffer.active.cursorY } : psychotypeFirstScreens[language].cursor;
 
   touchForm.addEventListener('submit', (event) => {
     event.preventDefault();
@@ -960,22 +1140,23 @@
   }).observe(controls);
   if (readerInAddress()) readerSwitch.checked = true;
   setView(readerSwitch.checked ? 'reader' : 'screen');
-  if (document.fonts) document.fonts.ready.then(calibrate);
+  if (page.view === 'screen' && addressParts().typeCode === '') drawFirstScreen();
+  document.addEventListener('keydown', keyBeforeTheWidget, true);
+  // The fields have the focus from the start, as the terminal will.
+  focusInput();
 
-  page.rows = () => {
-    const buffer = term.buffer.active;
-    const rows = [];
-    for (let y = 0; y < term.rows; y++) rows.push(buffer.getLine(y).translateToString(true));
-    return rows;
-  };
-  page.cursor = () => ({ x: term.buffer.active.cursorX, y: term.buffer.active.cursorY });
+  // ---- The widget, created at the size that fits, so that it measures
+  // its characters once, and the program, both given by the page's last
+  // script: { Terminal, createModule, wasm (being compiled) }.
 
-  // The program, from the wasm that start-wasm.js began compiling before
-  // the widget was set up; the module's promise settles once the program
-  // is ready to run.
+  let program = null;
+
+  // The program, from the wasm that the page's last script began
+  // compiling before the widget was set up; the module's promise settles
+  // once the program is ready to run.
   function loadProgram(compiled) {
     return new Promise((resolve, reject) => {
-      const created = createPsychotypeModule({
+      const created = program.createModule({
         psychotypeHost: host,
         instantiateWasm(imports, receiveInstance) {
           try {
@@ -992,15 +1173,58 @@
     });
   }
 
-  const loading = psychotypeWasm.then(loadProgram);
-  loading.then(
-    (instance) => {
-      module = instance;
-      startRun();
-    },
-    (error) => {
-      page.state = 'failed';
-      statusLine.textContent = words().notLoaded + error;
-    },
-  );
+  // The program decides which texts name a result.
+  function linkedTypeCode(text) {
+    return module.ccall('psychotype_linked_type_code', 'number', ['string'], [text]);
+  }
+
+  function takeOver(given) {
+    program = given;
+    document.removeEventListener('keydown', keyBeforeTheWidget, true);
+    // Over the widget until the widget has drawn the same screen.
+    if (firstScreen) firstScreen.classList.add('over');
+    term = new program.Terminal({
+      cols: COLUMNS,
+      rows: ROWS,
+      scrollback: 0,
+      fontFamily: FONT_FAMILY,
+      fontSize: page.fontSize,
+      theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
+      // On a touch screen the answer is typed in the field below, so the
+      // terminal is never focused; its cursor still marks the prompt.
+      cursorInactiveStyle: isTouchScreen ? 'block' : 'outline',
+      allowTransparency: false,
+      drawBoldTextInBrightColors: false,
+    });
+    term.attachCustomKeyEventHandler((event) => !isPagesKey(event));
+    term.open(terminalElement);
+    prefillWidths();
+    calibrate();
+    term.textarea.setAttribute('aria-label', words().terminalField);
+    term.textarea.setAttribute('aria-describedby', 'screen-text');
+    // The widget draws its cursor only once it has had the focus or a key;
+    // on a touch screen it has neither, so it is told the cursor is in use
+    // (switching to the main screen it already shows changes nothing else).
+    term.write('\x1b[?1047l');
+    term.onData(typeBytes);
+    terminalElement.addEventListener('click', () => focusInput());
+    if (document.fonts) document.fonts.ready.then(calibrate);
+
+    program.wasm.then(loadProgram).then(
+      (instance) => {
+        module = instance;
+        page.linkedCode = linkedTypeCode(addressParts().typeCode);
+        if (page.linkedCode === 0 && addressParts().typeCode !== '') {
+          showInAddress(language, readerSwitch.checked, '');
+        }
+        startRun();
+      },
+      (error) => {
+        page.state = 'failed';
+        statusLine.textContent = words().notLoaded + error;
+      },
+    );
+  }
+
+  return { takeOver };
 })();

@@ -1,7 +1,7 @@
 // Runs first of the page's script: it turns the program's wasm back into
 // bytes from the text in the data block before this script (the page's
-// build made it: a printable ASCII character stands for its own byte, the
-// character U+0100 + b for any other byte b) and starts compiling it, so
+// build made it: an ASCII character stands for its own byte, the character
+// U+0100 + b for any other byte b) and starts compiling it, so
 // that the browser compiles it on its own threads while the widget is set
 // up. Without WebAssembly there is nothing to compile; the page's glue
 // says so.

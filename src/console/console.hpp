@@ -23,6 +23,9 @@ class Console {
     virtual void printLine(Text text) = 0;
     // Shows the prompt and "? ", reads an edited line and returns its first field.
     virtual std::string ask(Text prompt) = 0;
+    // Shows the prompt and "? " as ask does when Enter alone is pressed at
+    // it, and reads nothing: a prompt passed over as if answered so.
+    virtual void showEntered(Text prompt) = 0;
     // Ends the program if a break was requested.
     virtual void checkBreak() = 0;
 };

@@ -61,6 +61,15 @@ std::string LineConsole::ask(Text prompt) {
     return firstField(line);
 }
 
+// Nothing was typed, so no terminal echoed a line end: the console writes it
+// whether it echoes answers or not.
+void LineConsole::showEntered(Text prompt) {
+    checkBreak();
+    writeText(prompt);
+    writeText("? ");
+    stream_.write("\n");
+}
+
 // The end of input or a break at a prompt: the prompt's row is ended, and
 // nothing else is written. A break that ended the read is taken here, so
 // that the last flush still gets the time a reader is given after one.

@@ -47,6 +47,7 @@ class LineConsole final : public Console {
     void clearScreen() override;
     void printLine(Text text) override;
     std::string ask(Text prompt) override;
+    void showEntered(Text prompt) override;
 
     // Ends the program if a break was requested.
     void checkBreak() override;

@@ -54,6 +54,13 @@ std::string ScreenConsole::ask(Text prompt) {
     return firstField(editor.line());
 }
 
+void ScreenConsole::showEntered(Text prompt) {
+    checkBreak();
+    writeText(prompt);
+    writeText("? ");
+    lineBreak();
+}
+
 Key ScreenConsole::nextKey() {
     for (;;) {
         checkBreak();

@@ -46,6 +46,7 @@ class ScreenConsole final : public Console {
     void clearScreen() override;
     void printLine(Text text) override;
     std::string ask(Text prompt) override;
+    void showEntered(Text prompt) override;
 
     void writeText(Text text);
     void lineBreak();

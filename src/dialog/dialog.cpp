@@ -2,6 +2,7 @@
 
 #include "dialog/opening_steps.hpp"
 #include "dialog/questionnaire.hpp"
+#include "dialog/result_link.hpp"
 #include "dialog/result_page.hpp"
 
 namespace psychotype::dialog {
@@ -13,6 +14,10 @@ int questionNumberOf(DialogStep step) {
         if (questionStep(number) == step) return number;
     }
     return 0;
+}
+
+void runFrom(DialogStep step, Dialog& dialog) {
+    while (step != DialogStep::End) step = runStep(step, dialog);
 }
 
 }  // namespace
@@ -46,13 +51,19 @@ DialogStep runStep(DialogStep step, Dialog& dialog) {
 
 void runDialog(console::Console& console, const Edition& edition, DialogState& state) {
     Dialog dialog{console, edition, state};
-    DialogStep step = DialogStep::Start;
-    while (step != DialogStep::End) step = runStep(step, dialog);
+    runFrom(DialogStep::Start, dialog);
 }
 
 void runDialog(console::Console& console, const Edition& edition) {
     DialogState state;
     runDialog(console, edition, state);
+}
+
+void runDialogAtResult(console::Console& console, const Edition& edition, DialogState& state,
+                       int typeCode) {
+    Dialog dialog{console, edition, state};
+    chooseStatementsOf(typeCode, edition, state);
+    runFrom(resultPageFirstHalfEntered(dialog), dialog);
 }
 
 }  // namespace psychotype::dialog

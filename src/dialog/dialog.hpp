@@ -17,4 +17,12 @@ void runDialog(console::Console& console, const Edition& edition, DialogState& s
 // The same on a fresh state.
 void runDialog(console::Console& console, const Edition& edition);
 
+// Runs the dialog opened on the result page of a type code (one
+// linkedTypeCode accepts) as a pass that chose the code's statements leaves
+// it once Enter is pressed at the page's continue prompt: both halves
+// shown, the final prompt asked. From there every answer leads where it
+// leads in any run.
+void runDialogAtResult(console::Console& console, const Edition& edition, DialogState& state,
+                       int typeCode);
+
 }  // namespace psychotype::dialog

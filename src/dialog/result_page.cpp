@@ -5,15 +5,32 @@
 
 namespace psychotype::dialog {
 
-DialogStep resultPageFirstHalf(Dialog& dialog) {
+namespace {
+
+void printFirstHalf(Dialog& dialog) {
     console::Console& console = dialog.console;
-    DialogState& state = dialog.state;
-    const Psychotype& shown = *state.shownPsychotype;
+    const Psychotype& shown = *dialog.state.shownPsychotype;
 
     console.clearScreen();
     for (Text line : firstHalfLines(dialog.edition, shown)) console.printLine(line);
+}
 
-    state.pageAnswer = console.ask(shown.continuePrompt);
+}  // namespace
+
+DialogStep resultPageFirstHalf(Dialog& dialog) {
+    DialogState& state = dialog.state;
+    const Psychotype& shown = *state.shownPsychotype;
+    printFirstHalf(dialog);
+    state.pageAnswer = dialog.console.ask(shown.continuePrompt);
+    return afterContinuePrompt(state.pageAnswer, shown.continuesOnAnyAnswer);
+}
+
+DialogStep resultPageFirstHalfEntered(Dialog& dialog) {
+    DialogState& state = dialog.state;
+    const Psychotype& shown = *state.shownPsychotype;
+    printFirstHalf(dialog);
+    dialog.console.showEntered(shown.continuePrompt);
+    state.pageAnswer.clear();
     return afterContinuePrompt(state.pageAnswer, shown.continuesOnAnyAnswer);
 }
 

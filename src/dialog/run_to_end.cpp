@@ -7,10 +7,15 @@
 
 namespace psychotype::dialog {
 
-void runToEnd(console::Console& console, const Edition& edition, DialogState& state) {
+void runToEnd(console::Console& console, const Edition& edition, DialogState& state,
+              std::optional<int> openedTypeCode) {
     try {
         console.checkBreak();
-        runDialog(console, edition, state);
+        if (openedTypeCode) {
+            runDialogAtResult(console, edition, state, *openedTypeCode);
+        } else {
+            runDialog(console, edition, state);
+        }
     } catch (const console::ProgramEnd&) {
         // A break, the end of input or a terminal gone: the end all the same.
     }
@@ -22,10 +27,10 @@ void runToEnd(console::Console& console, const Edition& edition) {
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   const Edition& edition, DialogState& state) {
+                   const Edition& edition, DialogState& state, std::optional<int> openedTypeCode) {
     console::TerminalDriver driver(terminal, std::move(coding), edition.notices);
     console::ScreenConsole console(driver, driver);
-    runToEnd(console, edition, state);
+    runToEnd(console, edition, state, openedTypeCode);
 }
 
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,

@@ -2,7 +2,11 @@
 // The one way every front end runs the dialog: a break requested while the
 // front end started ends the program before anything is shown; otherwise
 // the dialog runs until its own end or until a break ends it by unwinding.
-// Either way these return, and the front end ends the program.
+// Either way these return, and the front end ends the program. A run given
+// a type code opens on its result page instead of at the start (see
+// runDialogAtResult).
+
+#include <optional>
 
 #include "console/byte_terminal.hpp"
 #include "console/console.hpp"
@@ -12,7 +16,8 @@
 
 namespace psychotype::dialog {
 
-void runToEnd(console::Console& console, const Edition& edition, DialogState& state);
+void runToEnd(console::Console& console, const Edition& edition, DialogState& state,
+              std::optional<int> openedTypeCode = std::nullopt);
 void runToEnd(console::Console& console, const Edition& edition);
 
 // The drawn dialog on a byte terminal, the one call of a byte front end:
@@ -20,7 +25,8 @@ void runToEnd(console::Console& console, const Edition& edition);
 // edition's notices for a terminal too small for the screen; the terminal
 // is sent its restore bytes before this returns.
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
-                   const Edition& edition, DialogState& state);
+                   const Edition& edition, DialogState& state,
+                   std::optional<int> openedTypeCode = std::nullopt);
 void runOnTerminal(console::ByteTerminal& terminal, console::TerminalCoding coding,
                    const Edition& edition);
 

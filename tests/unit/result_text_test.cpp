@@ -32,6 +32,7 @@ class TranscriptConsole final : public psychotype::console::Console {
         answers_.pop_front();
         return answer;
     }
+    void showEntered(Text prompt) override { lastPrompt = prompt; }
     void checkBreak() override {}
     std::vector<std::string> printed;  // since the last clearing
     std::string lastPrompt;

@@ -12,6 +12,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { launch, repo, serveOverHttp } from './browser.mjs';
 import { LEFT, stepBytes } from './steps.mjs';
 import { ZOOM_WINDOWS, ZOOMS, measureZoom, zoomTo } from './zoom.mjs';
@@ -80,6 +81,36 @@ function goldenResultPages(name) {
   return pages;
 }
 
+// A plain-mode transcript of a whole pass from the fourth statement chosen
+// on: its type code, and the lines the result page printed (the clearing's
+// empty line first, the continue prompt passed with Enter, the final prompt
+// last with its answer).
+function transcriptAfterStatements(name) {
+  const text = readFileSync(join(repo, 'tests', 'plain', 'golden', `${name}.txt`), 'utf8');
+  const answers = [...text.matchAll(/\? ([1-8])\n/g)].slice(0, 4);
+  const last = answers[3];
+  const lines = text.slice(last.index + last[0].length).split('\n');
+  if (lines.pop() !== '') throw new Error(`${name}: the transcript does not end with a line end`);
+  return { code: answers.map((m) => m[1]).join(''), lines };
+}
+
+// The same lines while the final prompt waits for its answer.
+function linesAtFinalPrompt(transcript) {
+  const lines = [...transcript.lines];
+  lines[lines.length - 1] = lines[lines.length - 1].replace(/\S+$/, '');
+  return lines;
+}
+
+// The screen those lines leave at the final prompt: the last 24 printed
+// rows (the window scrolls, row 25 stays blank), the cursor after the prompt.
+function screenAtFinalPrompt(transcript) {
+  const printed = linesAtFinalPrompt(transcript).slice(1);
+  const shown = printed.slice(-24);
+  const rows = shown.map((row) => row.replace(/ +$/, ''));
+  while (rows.length < 25) rows.push('');
+  return { rows, cursor: { x: Array.from(shown[shown.length - 1]).length, y: shown.length - 1 }, ended: false };
+}
+
 function checkCopied(copied, expectedLines, what) {
   const lines = copied.split('\n');
   if (lines.pop() !== '') throw new Error(`${what}: the copied text does not end with a line end`);
@@ -143,6 +174,11 @@ async function perform(page, step) {
 }
 
 const keys = (text) => ({ keys: text });
+
+// Holds the page's program back until the case lets it run
+// (psychotypeReleaseProgram), to see the page as it is before.
+const holdProgram = (page) =>
+  page.addInitScript('window.psychotypeProgramHeld = new Promise((r) => { window.psychotypeReleaseProgram = r; });');
 
 // The languages the visitor's browser prefers, in order; the page starts
 // in the first of its two editions among them. Unless a case says
@@ -420,9 +456,11 @@ const cases = {
           await pressUntilFocused(page, TAB, 'copy-result', 'a second Tab');
           await page.press(ENTER);
           checkCopied(await copiedText(page), result, 'copied with Enter');
-          await pressUntilFocused(page, TAB, 'reader-switch', 'a third Tab');
-          await pressUntilFocused(page, 'ShiftTab', 'copy-result', 'Shift+Tab');
-          await pressUntilFocused(page, 'ShiftTab', 'restart', 'Shift+Tab again');
+          await pressUntilFocused(page, TAB, 'result-link', 'a third Tab');
+          await pressUntilFocused(page, TAB, 'reader-switch', 'a fourth Tab');
+          await pressUntilFocused(page, 'ShiftTab', 'result-link', 'Shift+Tab');
+          await pressUntilFocused(page, 'ShiftTab', 'copy-result', 'Shift+Tab again');
+          await pressUntilFocused(page, 'ShiftTab', 'restart', 'a third Shift+Tab');
           await page.press(ENTER);
           await screenBecomes(page, expected[0], 'Enter on «Пройти тест снова»');
           const now = await focused(page);
@@ -450,6 +488,122 @@ const cases = {
         await page.evaluate('navigator.clipboard.writeText("-")');
         await page.click('.xterm-screen');
       },
+    });
+  },
+
+  async "a link to one's result: copied after a pass, opened on both halves in both editions and views, the test taken from it"(browser) {
+    const russian = transcriptAfterStatements('complete_pass');
+    const address = `${pathToFileURL(pagePath).href}#ru/${russian.code}`;
+    await withPage(browser, { name: 'the link copied' }, async (page) => {
+      await page.allowClipboard();
+      await page.type('h\r\r1\r4\r5\r8\r\r');
+      await screenBecomes(page, screenAtFinalPrompt(russian), 'the result page of a pass');
+      await page.click('#result-link');
+      const copied = await copiedText(page);
+      if (copied !== address) throw new Error(`the link copied is ${copied}, not ${address}`);
+    });
+    await withPage(browser, { name: 'the link opened', fragment: `#ru/${russian.code}` }, async (page) => {
+      await screenBecomes(page, screenAtFinalPrompt(russian), 'the page opened from the link');
+      await page.allowClipboard();
+      await page.click('#copy-result');
+      checkCopied(await copiedText(page), goldenResultPages('complete_pass')[0], 'the result copied from the link');
+      const restart = await page.evaluate('[document.getElementById("restart").hidden, document.getElementById("restart").textContent]');
+      if (restart[0] || restart[1] !== 'Пройти тест снова') throw new Error(`the button to take the test: ${JSON.stringify(restart)}`);
+      await page.click('#restart');
+      await screenBecomes(page, expectedScreens([])[0], '«Пройти тест снова» on a linked result');
+      const hash = await page.evaluate('location.hash');
+      if (hash !== '#ru') throw new Error(`taking the test leaves the address at ${hash}`);
+      if (page.dialogs.length !== 0) throw new Error(`the page asked ${JSON.stringify(page.dialogs)}`);
+    });
+    // The last row of the table shows for its own code as for any other.
+    for (const name of ['gabin', 'hugo']) {
+      const english = transcriptAfterStatements(`en/${name}`);
+      await withPage(browser, { name: `#en/${english.code}`, fragment: `#en/${english.code}` }, async (page) => {
+        await screenBecomes(page, screenAtFinalPrompt(english), `the English page of ${name} opened from its link`);
+        const shown = await page.evaluate('[document.documentElement.lang, document.getElementById("restart").textContent]');
+        if (shown.join() !== 'en,Take the test again') throw new Error(`the linked English page shows ${shown}`);
+        if (name !== 'hugo') return;
+        // In the reading view, unasked: the transcript's lines, and "y" ends it.
+        await page.click('#reader-switch');
+        const log = 'Array.from(document.querySelectorAll("#reader-log div"), (d) => d.textContent)';
+        const same = (wanted) => (shown) => JSON.stringify(shown) === JSON.stringify(wanted);
+        await page.waitFor(log, same(linesAtFinalPrompt(english)), 5000, 'the linked result in the reading view');
+        await page.waitFor('document.activeElement.id', (id) => id === 'reader-line', 5000, 'the focus in the answer field');
+        await page.type('y');
+        await page.press(ENTER);
+        await expectState(page, 'ended', 'after "y" at the linked result');
+        await page.waitFor(log, same(english.lines), 5000, 'the reading view after "y"');
+        if (page.dialogs.length !== 0) throw new Error(`the page asked ${JSON.stringify(page.dialogs)}`);
+      });
+    }
+  },
+
+  async 'an address that names no result or a code that is not one of the sixteen opens the start'(browser) {
+    const first = { ru: expectedScreens([])[0], en: expectedScreens([], 'en')[0] };
+    for (const fragment of ['#ru/', '#ru/1234', '#ru/14580', '#en/abcd', '#en/1459', '#ru/2468x']) {
+      await withPage(browser, { name: fragment, fragment }, async (page) => {
+        await screenBecomes(page, first[fragment.slice(1, 3)], `the first screen from ${fragment}`);
+        const shown = await page.evaluate('[document.getElementById("restart").hidden, document.getElementById("result-link").hidden]');
+        if (!shown[0] || !shown[1]) throw new Error(`${fragment}: the start offers ${JSON.stringify(shown)}`);
+      });
+    }
+  },
+
+  async 'the first screen is the page\'s own until the program runs, and nothing moves when the widget takes over'(browser) {
+    const failures = [];
+    for (const layout of [{ width: 1280, height: 800 }, { width: 1600, height: 500 }, { width: 390, height: 844, touch: true }]) {
+      if (layout.touch && !isChromium) continue; // Firefox emulates no touch screen
+      const size = `${layout.width}x${layout.height}${layout.touch ? ' touch' : ''}`;
+      for (const language of ['ru', 'en']) {
+        try {
+          await withPage(browser, { name: `takeover ${size}`, viewport: layout, fragment: `#${language}`, beforeOpen: holdProgram }, async (page) => {
+            const expected = expectedScreens([], language)[0];
+            const drawn = await page.evaluate(
+              "[psychotypePage.state, Array.from(document.querySelectorAll('.first-screen > div > div'), (row) => row.textContent.replace(/ +$/, ''))]",
+            );
+            if (drawn[0] !== 'loading') throw new Error(`the program ran before it was let: ${drawn[0]}`);
+            if (JSON.stringify(drawn[1]) !== JSON.stringify(expected.rows)) {
+              throw new Error(`the page draws ${JSON.stringify(drawn[1])}\nexpected ${JSON.stringify(expected.rows)}`);
+            }
+            // A focused field's caret blinks on its own clock: it is hidden
+            // for the two pictures.
+            await page.evaluate(`(() => {
+              const style = document.createElement('style');
+              style.textContent = 'input { caret-color: transparent !important; }';
+              document.head.appendChild(style);
+              return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
+            })()`);
+            const before = await page.screenshotPng();
+            await page.evaluate('psychotypeReleaseProgram(), true');
+            await page.waitFor("psychotypePage.firstScreenAt > 0 && !document.querySelector('.first-screen')", (done) => done, 5000, 'the widget taking over');
+            await screenBecomes(page, expected, `${size} ${language}, the widget's first screen`);
+            await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
+            const after = await page.screenshotPng();
+            if (!before.equals(after)) {
+              if (screenshotDir) {
+                writeFileSync(join(screenshotDir, `takeover-${engine}-${size}-${language}-before.png`), before);
+                writeFileSync(join(screenshotDir, `takeover-${engine}-${size}-${language}-after.png`), after);
+              }
+              throw new Error('the screenshots before and after the widget took over differ');
+            }
+          });
+        } catch (error) {
+          failures.push(`${size} ${language}: ${error.message}`);
+        }
+      }
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
+  async 'keys typed before the program runs are answered in order, as the plain transcript answers them'(browser) {
+    const russian = transcriptAfterStatements('complete_pass');
+    await withPage(browser, { name: 'keys before the program', beforeOpen: holdProgram }, async (page) => {
+      await page.type('h\r\r1\r4\r5\r8\r\r');
+      if ((await page.evaluate('psychotypePage.state')) !== 'loading') throw new Error('the program ran before it was let');
+      await page.evaluate('psychotypeReleaseProgram(), true');
+      await screenBecomes(page, screenAtFinalPrompt(russian), 'the result page, from keys typed before the program ran');
+      await page.type('y\r');
+      await expectState(page, 'ended', 'after "y"');
     });
   },
 
@@ -1064,7 +1218,7 @@ const cases = {
           if (shown.ran) throw new Error('the page\'s script ran');
           const wanted = [
             ['ru', 'Для теста нужен JavaScript: включите его в этом браузере и откройте страницу снова.'],
-            ['en', 'The test needs JavaScript: turn it on in this browser and open the page again.'],
+            ['en', 'The test needs JavaScript: enable it in this browser and reload the page.'],
           ];
           if (JSON.stringify(shown.notices) !== JSON.stringify(wanted)) throw new Error(`${fragment || 'no fragment'}: the notices shown are ${JSON.stringify(shown.notices)}`);
           if (shown.controls.length) throw new Error(`${fragment || 'no fragment'}: controls shown that do nothing: ${shown.controls.join(', ')}`);

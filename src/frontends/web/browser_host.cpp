@@ -43,8 +43,8 @@ EM_JS(int, hostTakeLine, (char* buffer, int capacity), {
     return bytes.length;
 });
 
-EM_JS(void, hostOfferResult, (const char* bytes, int length),
-      { Module.psychotypeHost.offerResult(HEAPU8.slice(bytes, bytes + length)); });
+EM_JS(void, hostOfferResult, (const char* bytes, int length, int typeCode),
+      { Module.psychotypeHost.offerResult(HEAPU8.slice(bytes, bytes + length), typeCode); });
 // clang-format on
 
 namespace psychotype::web {
@@ -106,8 +106,8 @@ std::optional<std::string> BrowserLineStream::readLine() {
     return line;
 }
 
-void offerResultText(std::string_view utf8Text) {
-    writeBytes(hostOfferResult, utf8Text);
+void offerResult(std::string_view utf8Text, int typeCode) {
+    hostOfferResult(utf8Text.data(), static_cast<int>(utf8Text.size()), typeCode);
 }
 
 }  // namespace psychotype::web

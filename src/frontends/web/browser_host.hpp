@@ -59,7 +59,8 @@ class BrowserLineStream final : public console::LineStream {
     std::function<void()> beforeWait_;
 };
 
-// Tells the page the plain text of the result shown last, in UTF-8.
-void offerResultText(std::string_view utf8Text);
+// Tells the page the plain text of the result shown last, in UTF-8, and
+// the type code that links to it.
+void offerResult(std::string_view utf8Text, int typeCode);
 
 }  // namespace psychotype::web

@@ -1,16 +1,20 @@
 // Психотип in a web page: the same dialog over the same screen console, its
 // byte terminal being the page's terminal widget; or, in the page's
 // reading view, over the line console. The page starts a run with one of
-// the two entry points, naming the edition ("ru", "en"), and is told of its
-// end when the returned promise settles.
+// the two entry points, naming the edition ("ru", "en") and the type code
+// its address names, if any (a run then opens on that code's result page,
+// or at the start for a text that names none of the sixteen), and is told
+// of its end when the returned promise settles.
 
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/line_console.hpp"
 #include "content/editions.hpp"
+#include "dialog/result_link.hpp"
 #include "dialog/result_text.hpp"
 #include "dialog/run_to_end.hpp"
 #include "frontends/web/browser_host.hpp"
@@ -42,7 +46,13 @@ const psychotype::Edition& editionNamed(const char* language) {
     return (named != nullptr ? *named : psychotype::defaultLanguage()).edition;
 }
 
-// Offers the shown result to the page each time it changes.
+// The type code a text from the page's address names, if any.
+std::optional<int> linkedTypeCode(const char* text) {
+    return psychotype::dialog::linkedTypeCode(text == nullptr ? "" : text);
+}
+
+// Offers the shown result, and its type code for a link, to the page each
+// time it changes.
 class ResultOffer {
   public:
     ResultOffer(const psychotype::Edition& edition, const DialogState& state)
@@ -50,8 +60,8 @@ class ResultOffer {
     void update() {
         if (state_.shownPsychotype == nullptr || state_.shownPsychotype == offered_) return;
         offered_ = state_.shownPsychotype;
-        psychotype::web::offerResultText(
-            utf8Lines(psychotype::dialog::resultPageLines(edition_, *offered_)));
+        psychotype::web::offerResult(
+            utf8Lines(psychotype::dialog::resultPageLines(edition_, *offered_)), offered_->code);
     }
 
   private:
@@ -64,19 +74,25 @@ class ResultOffer {
 
 extern "C" {
 
+// The type code a text names, or 0 for a text that names none: whether the
+// page's address links to a result.
+EMSCRIPTEN_KEEPALIVE int psychotype_linked_type_code(const char* text) {
+    return linkedTypeCode(text).value_or(0);
+}
+
 // The test on the terminal widget. Returns 0 once the program has ended.
-EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language) {
+EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language, const char* typeCode) {
     const psychotype::Edition& edition = editionNamed(language);
     DialogState state;
     ResultOffer offer(edition, state);
     psychotype::web::BrowserTerminal terminal([&offer] { offer.update(); });
-    psychotype::dialog::runOnTerminal(terminal, {}, edition, state);
+    psychotype::dialog::runOnTerminal(terminal, {}, edition, state, linkedTypeCode(typeCode));
     return 0;
 }
 
 // The test as a stream of lines for the reading view: every answer is
 // written after its prompt, so the lines read like the whole session.
-EMSCRIPTEN_KEEPALIVE int psychotype_run_lines(const char* language) {
+EMSCRIPTEN_KEEPALIVE int psychotype_run_lines(const char* language, const char* typeCode) {
     const psychotype::Edition& edition = editionNamed(language);
     DialogState state;
     ResultOffer offer(edition, state);
@@ -84,7 +100,7 @@ EMSCRIPTEN_KEEPALIVE int psychotype_run_lines(const char* language) {
     psychotype::console::LineConsoleOptions options;
     options.echoAnswers = true;
     psychotype::console::LineConsole console(stream, options);
-    psychotype::dialog::runToEnd(console, edition, state);
+    psychotype::dialog::runToEnd(console, edition, state, linkedTypeCode(typeCode));
     return 0;
 }
 }

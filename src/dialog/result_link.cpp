@@ -1,0 +1,46 @@
+#include "dialog/result_link.hpp"
+
+#include <string>
+
+#include "content/questions.hpp"
+#include "dialog/lookup.hpp"
+
+namespace psychotype::dialog {
+
+namespace {
+
+// The statement a digit names on question `number`, or 0 for one it does
+// not offer.
+int statementNamed(int number, char digit) {
+    for (int statement : {firstStatementOf(number), secondStatementOf(number)}) {
+        if (digit == '0' + statement) return statement;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int> linkedTypeCode(std::string_view text) {
+    if (text.size() != static_cast<std::size_t>(kQuestionCount)) return std::nullopt;
+    int code = 0;
+    for (int number = 1; number <= kQuestionCount; ++number) {
+        const int statement = statementNamed(number, text[static_cast<std::size_t>(number - 1)]);
+        if (statement == 0) return std::nullopt;
+        code = code * 10 + statement;
+    }
+    return code;
+}
+
+void chooseStatementsOf(int typeCode, const Edition& edition, DialogState& state) {
+    int placeValue = 1000;
+    for (int number = 1; number <= kQuestionCount; ++number, placeValue /= 10) {
+        const int statement = typeCode / placeValue % 10;
+        state.questionAnswer[static_cast<std::size_t>(number - 1)] =
+            std::string(1, static_cast<char>('0' + statement));
+        state.typeCode.choose(number, statement);
+    }
+    state.pageAnswer.clear();
+    state.shownPsychotype = &lookupPsychotype(edition.psychotypes, state.typeCode.value());
+}
+
+}  // namespace psychotype::dialog
