@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
-# The run's limits over ssh -tt, with the forced command given
-# --idle-limit or --time-limit: a visitor idle at the first prompt, a
-# client that sent keys and then never read the output (so that the
-# program waits for room to write), and a visitor who types all the time
-# under a limit on the time in all. Each time the program ends within a
-# bound of its limit, with status 0 where the client still reads, and
-# leaves no process of the account behind.
+# The run's limits over ssh -tt, given by the set-up's own --idle-limit and
+# --time-limit (run again, as an administrator changes them): a visitor
+# idle at the first prompt, a client that sent keys and then never read the
+# output (so that the program waits for room to write), and a visitor who
+# types all the time under a limit on the time in all. Each time the
+# program ends within a bound of its limit, with status 0 where the client
+# still reads; the session ends too, the one of a client that never reads
+# after the login shell's grace time, and leaves no process of the account
+# behind.
 # Usage: limits.sh <program>
 source "$(dirname "$0")/common.sh"
 program=$1
 start_sshd "$program"
 
 bound_seconds=10
-# The forced command with the program's options: the account's login shell
-# (which starts the program whatever it is asked to run) as the recipe
-# installs it, with the options on its exec line.
-force_options() {
-    sed -i "s|^\(exec [^ ]*psychotype\).*\$|\1 $1|" "$shell"
-    grep -q "^exec .*psychotype $1\$" "$shell" ||
-        { echo "FAIL: no exec line in $shell to give the options to"; exit 1; }
+# The login shell's wait for a client to take the last bytes, after which
+# it ends the session of a client that does not.
+grace_seconds=10
+
+# The limits as an administrator gives them: the set-up run again.
+set_limits() {
+    set_up_again --idle-limit "$1" --time-limit "$2"
+    local given=
+    [ "$1" = 0 ] || given+=" --idle-limit $1"
+    [ "$2" = 0 ] || given+=" --time-limit $2"
+    [ "$(grep -c -- "--lang [a-z]*$given ;;\$" "$shell")" = 2 ] ||
+        { echo "FAIL: the login shell does not run the program with$given: $(grep -- --lang "$shell")"; exit 1; }
 }
 
 no_program_process() {
@@ -50,7 +57,7 @@ start_session() {
 
 # 1. Idle at the first prompt: ended as by the break key, the screen left
 # as it was, the client's status 0.
-force_options "--idle-limit 2s"
+set_limits 2s 0
 if start_session; then
     start=$(date +%s%N)
     if seconds=$(seconds_until_the_program_ends "$start"); then
@@ -95,12 +102,25 @@ if wait_until 10 has_program_process; then
     start=$read_since
     if seconds=$(seconds_until_the_program_ends "$start"); then
         echo "a client that never reads, --idle-limit 2s: the program ended after $seconds s"
-        # Told, not asserted: whether sshd ends the session while output
-        # the client has not taken is still waiting (sshd's business).
-        if wait_until 5 no_account_process; then
-            echo "  and the session with it"
+        # sshd keeps the session while output waits that the client has
+        # not taken: the login shell ends it after its grace time, and with
+        # it the connection (sshd's processes for it, the session's and the
+        # privileged one).
+        ended=$(date +%s%N)
+        no_session_process() { ! own_processes | grep -qF "sshd: $account"; }
+        if wait_until $((grace_seconds + bound_seconds)) no_session_process && no_account_process; then
+            echo "  and the session $(echo "$((($(date +%s%N) - ended) / 100000000))" | sed 's/.$/.&/') s after it"
         else
-            echo "  sshd's session stays while the client holds the connection: $(ps -o args= -u "$account" | tr '\n' ';')"
+            fail "a client that never reads: the session is still there $((grace_seconds + bound_seconds)) s after the program:"$'\n'"$(own_processes)"
+        fi
+        # The client sees the connection closed: its ssh ends.
+        client_ended() { [[ $(ps -o stat= -p "$client" 2>/dev/null) != [^Z]* ]]; }
+        if wait_until 5 client_ended; then
+            code=0
+            wait "$client" || code=$?
+            echo "  its ssh ended with status $code"
+        else
+            fail "a client that never reads: its ssh did not end with the connection"
         fi
     else
         report_leftovers "a client that never reads"
@@ -115,7 +135,7 @@ exec 3>&- 4>&-
 wait_until 5 no_account_process || report_leftovers "a client that never reads, after the client ended"
 
 # 3. A visitor typing all the time under a limit in all.
-force_options "--time-limit 3s"
+set_limits 0 3s
 if start_session; then
     start=$(date +%s%N)
     typing() {
