@@ -166,6 +166,7 @@ cleanup() {
         done
     fi
     [ -z "$pam_service_file" ] || rm -f "$pam_service_file"
+    release_id_claims
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -209,14 +210,36 @@ id_is_free() {
         ! ps -e -o ruid=,euid=,suid=,fsuid=,rgid=,egid= | tr -s ' ' '\n' | grep -qx "$id"
 }
 
-# Chooses the two accounts' names and IDs (N and N+1), all checked free.
+# Tests run in parallel, and two of them may find the same IDs free before
+# either has made its accounts: an ID is this run's only once it holds the
+# ID's claim, a folder that mkdir makes for one caller alone. The claims go
+# with the run.
+id_claims=()
+claim_id() {
+    local claim=${TMPDIR:-/tmp}/psychotype-ssh-test-id-$1
+    mkdir "$claim" 2>/dev/null || return 1
+    id_claims+=("$claim")
+}
+release_id_claims() {
+    local claim
+    for claim in "${id_claims[@]}"; do rmdir "$claim" 2>/dev/null || true; done
+    id_claims=()
+}
+
+# Chooses the two accounts' names and IDs (N and N+1), all checked free
+# and claimed.
 choose_accounts() {
     local tries=50 base
     while [ $tries -gt 0 ]; do
         base=$((40000 + RANDOM % 20000))
-        if id_is_free "$base" && id_is_free $((base + 1)); then
-            account_uids=("$base" $((base + 1)))
-            break
+        if claim_id "$base"; then
+            if claim_id $((base + 1)); then
+                if id_is_free "$base" && id_is_free $((base + 1)); then
+                    account_uids=("$base" $((base + 1)))
+                    break
+                fi
+            fi
+            release_id_claims
         fi
         tries=$((tries - 1))
     done
