@@ -65,7 +65,7 @@ add_test(NAME layers_include_only_downward
 # The test offered over SSH (contrib/ssh) against a private sshd on
 # 127.0.0.1 with a throwaway account: they need root and openssh-server and
 # report themselves skipped without them.
-foreach(check pass endings refusals guest setup-and-removal removal bounds scale-out)
+foreach(check pass endings refusals guest setup-and-removal removal bounds scale-out limits)
   add_test(NAME ssh_${check}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/ssh/${check}.sh $<TARGET_FILE:psychotype>
             ${CMAKE_SOURCE_DIR}/tests/plain/golden)

@@ -59,10 +59,10 @@ const psychotypeShell = (function () {
       resultLink: 'Link to this result',
       linkCopied: 'The link to this result has been copied to the clipboard.',
       linkNotCopied: 'The browser did not let the link be copied; here it is: ',
-      resultField: "The test's result",
+      resultField: 'Test result',
       readerSwitch: 'Screen reader version',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
-      keysHint: 'Ctrl+V pastes text as if it were typed; Ctrl+C copies what the mouse selected.',
+      keysHint: 'Ctrl+V pastes text as if you had typed it; Ctrl+C copies text selected with the mouse.',
       terminalField: 'Your answer to the test question',
       noWasm:
         'This browser cannot run WebAssembly, and the test cannot work without it. Open the page in a modern browser.',
@@ -71,7 +71,7 @@ const psychotypeShell = (function () {
       notCopied: 'The browser did not allow the page to copy the result. It is selected in the field below: copy it with Ctrl+C.',
       internalError: 'Internal error in the program: ',
       notLoaded: 'The program failed to load: ',
-      otherView: 'This will restart the test in the other view. Switch?',
+      otherView: 'Switching the screen reader version on or off will restart the test. Switch?',
       otherLanguage: 'This will restart the test in the other language. Switch?',
     },
   };

@@ -55,6 +55,7 @@ struct CommandLineTexts {
     Text unknownOption;
     Text unexpectedOperand;
     Text unknownLanguage;
+    Text invalidLimit;  // --idle-limit or --time-limit of no length of time
     Text seeHelp;
     Text internalError;
     // A failed read or write, and what the system said about it.

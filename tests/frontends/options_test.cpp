@@ -79,6 +79,44 @@ INSTANTIATE_TEST_SUITE_P(Table, ChoosesPlainMode,
                                            ModeCase{false, true, true, nullptr, true},
                                            ModeCase{false, true, true, "dumb-ish", false}));
 
+struct LimitsCase {
+    std::vector<std::string_view> arguments;
+    Command command;
+    posix::RunLimits limits;
+    std::string badArgument;
+};
+
+class ParseLimits : public ::testing::TestWithParam<LimitsCase> {};
+
+TEST_P(ParseLimits, OfArguments) {
+    const Options options = parseOptions(GetParam().arguments);
+    EXPECT_EQ(options.command, GetParam().command);
+    EXPECT_EQ(options.limits, GetParam().limits);
+    EXPECT_EQ(options.badArgument, GetParam().badArgument);
+}
+
+constexpr std::int64_t kMinute = 60000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseLimits,
+    ::testing::Values(
+        LimitsCase{{}, Command::RunTest, {}, ""},
+        LimitsCase{{"--idle-limit", "30"}, Command::RunTest, {30 * kMinute, std::nullopt}, ""},
+        LimitsCase{
+            {"--idle-limit=5s", "--time-limit=120"}, Command::RunTest, {5000, 120 * kMinute}, ""},
+        LimitsCase{{"--time-limit", "2", "--plain", "--time-limit", "3"},
+                   Command::RunTest,
+                   {std::nullopt, 3 * kMinute},
+                   ""},
+        LimitsCase{{"--idle-limit", "0"}, Command::RefuseLimit, {}, "0"},
+        LimitsCase{{"--idle-limit=ten"}, Command::RefuseLimit, {}, "ten"},
+        LimitsCase{{"--time-limit"}, Command::RefuseLimit, {}, ""},
+        LimitsCase{{"--time-limit="}, Command::RefuseLimit, {}, ""},
+        // The value is taken whatever it looks like, as --lang's is.
+        LimitsCase{{"--idle-limit", "--help"}, Command::RefuseLimit, {}, "--help"},
+        LimitsCase{{"--idle-limitx", "1"}, Command::RefuseOption, {}, "--idle-limitx"},
+        LimitsCase{{"--", "--idle-limit", "1"}, Command::RefuseOperand, {}, "--idle-limit"}));
+
 // A control character becomes its own code (shown as its PC glyph), a
 // character outside the code page and broken UTF-8 a '?'.
 TEST(ShownText, KeepsControlCodesAndMarksWhatTheCodePageLacks) {

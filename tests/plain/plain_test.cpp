@@ -183,6 +183,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, PlainSignal,
                              return std::string(sigabbrev_np(instance.param));
                          });
 
+// A limit on the run's time ends plain mode as an ending signal does: at a
+// prompt nobody answers, and at a reader that does not read.
+TEST(PlainLimits, EndAPromptNobodyAnswersQuietlyWithZero) {
+    for (const char* limit : {"--idle-limit=1s", "--time-limit=1s"}) {
+        Pipe input;
+        Pipe output;
+        const ScratchDirectory dir;
+        const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        Program program({limit}, input.fds[0], output.fds[1], err);
+        output.closeWrite();
+        std::string seen;
+        ASSERT_TRUE(readUntil(output.fds[0], seen, "'h'? ")) << seen;
+        EXPECT_EQ(program.waitForExit(10s), 0) << limit;
+        readUntil(output.fds[0], seen, "'h'? \n");
+        ::close(err);
+        EXPECT_TRUE(seen.ends_with("'h'? \n")) << limit << ": " << seen;
+        EXPECT_EQ(readWhole(dir / "err"), "");
+    }
+}
+
 // The program answering endless empty lines, which repaint the screens over
 // and over, into a pipe the test holds both ends of.
 class EndlessOutput : public ::testing::Test {
@@ -228,6 +248,16 @@ TEST_F(EndlessOutput, ASignalEndsTheWaitForAReaderThatDoesNotRead) {
     program_->signal(SIGTERM);
     EXPECT_EQ(program_->waitForExit(10s), 0);
     EXPECT_EQ(errors(), "");
+}
+
+TEST(PlainLimits, EndTheWaitForAReaderThatDoesNotRead) {
+    const ScratchDirectory dir;
+    writeWhole(dir / "in", std::string(1'000'000, '\n'));
+    const int in = ::open((dir / "in").c_str(), O_RDONLY | O_CLOEXEC);
+    Pipe output;  // never read
+    Program program({"--time-limit", "2s"}, in, output.fds[1], output.fds[1]);
+    EXPECT_EQ(program.waitForExit(10s), 0);
+    ::close(in);
 }
 
 // A failed write is one line on standard error, in Russian like every other

@@ -56,11 +56,9 @@ work=$(mktemp -d /tmp/psychotype-ssh-XXXXXX)
 chmod 755 "$work"
 accounts=()
 account_uids=()
-# The clients' home is here too: ssh makes ~/.ssh in the home it runs in,
-# and the test leaves nothing in root's.
-mkdir "$work/client-home"
-export HOME=$work/client-home
 account=
+# What start_sshd gave the set-up.
+setup_args=()
 sshd_pid=
 # The run's own daemons: its sshd reapers (and a balancer a test starts).
 daemon_pids=()
@@ -272,7 +270,7 @@ start_sshd() {
     done
     [ -n "$sshd_pid" ] || { cat "$work/sshd.log"; skip "sshd did not start on a free port"; }
 
-    local setup_args=(--program "$work/psychotype" --uid "${account_uids[0]}" --host 127.0.0.1
+    setup_args=(--program "$work/psychotype" --uid "${account_uids[0]}" --host 127.0.0.1
         --max-sessions "${max_sessions:-20}" --max-memory 0)
     if $guest; then
         setup_args+=(--guest)
@@ -294,6 +292,18 @@ start_sshd() {
     fi
     wait_for_reload "$starts"
     write_client_config "$guest"
+}
+
+# Runs the recipe's set-up again with the run's arguments and the given
+# ones after them (which win), as an administrator changes a setting, and
+# waits until sshd has the new configuration.
+set_up_again() {
+    local starts
+    starts=$(sshd_starts)
+    # shellcheck disable=SC2046 # the options are separate words
+    "$recipe_dir/psychotype-ssh-setup" $(recipe_options) "${setup_args[@]}" "$@" >"$work/setup.log" 2>&1 ||
+        { cat "$work/setup.log"; echo "FAIL: psychotype-ssh-setup $* failed"; exit 1; }
+    wait_for_reload "$starts"
 }
 
 # How often sshd has started listening: a reload (SIGHUP) starts it anew.
@@ -437,9 +447,10 @@ pane_shows() {
     pane_screen "$1" | grep -qF -- "$2"
 }
 
-# The pids of the program's processes of this run.
+# The pids of the program's processes of this run (the program itself, not
+# the login shell that has its path among its arguments).
 program_processes() {
-    own_processes | awk -v program="$work/psychotype" 'index($0, " " program) { print $1 }'
+    own_processes | awk -v program="$work/psychotype" '$3 == program { print $1 }'
 }
 
 has_program_process() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The endings over ssh -tt: the break key (Ctrl+\) and a client killed
-# outright both end the program on the server within a bound and leave no
-# process of the account behind (neither the program nor sshd's session).
+# The endings over ssh -tt: the break key (Ctrl+\, and SIGINT to the
+# terminal's group) and a client killed outright end the program on the
+# server within a bound and leave no process of the account behind
+# (neither the program nor sshd's session).
 # Each runs with the recipe's login shell and with /bin/sh as the account's
 # shell, where only the `exec` of ForceCommand keeps the shell from staying
 # as the program's parent. All along a process of the account's user ID
@@ -56,19 +57,29 @@ for login_shell in "$shell" /bin/sh; do
     [ "$(getent passwd "$account" | cut -d: -f7)" = "$login_shell" ] ||
         retry_account_change usermod --shell "$login_shell" "$account"
 
-    # The break key.
-    if start_session; then
-        tmux_in "s$pane" send-keys -t main 'C-\'
-        if ms=$(ms_until_no_process); then
-            echo "shell $login_shell: the break key ended $ms"
-            wait_until 5 test -e "$work/s$pane.status" && [ "$(cat "$work/s$pane.status")" = 0 ] ||
-                fail "shell $login_shell: ssh did not end with status 0 after the break key"
+    # The break key, and SIGINT to the terminal's foreground group (as the
+    # terminal sends it for Ctrl+C while its modes are the usual ones),
+    # which the program takes as the same: the recipe's login shell is in
+    # that group too and must wait for the program, not die before it.
+    for way in 'C-\' SIGINT; do
+        if start_session; then
+            if [ "$way" = SIGINT ]; then
+                group=$(ps -o pgid= -p "$(program_processes | head -n 1)" | tr -d ' ')
+                kill -INT -- "-$group"
+            else
+                tmux_in "s$pane" send-keys -t main "$way"
+            fi
+            if ms=$(ms_until_no_process); then
+                echo "shell $login_shell: $way ended $ms"
+                wait_until 5 test -e "$work/s$pane.status" && [ "$(cat "$work/s$pane.status")" = 0 ] ||
+                    fail "shell $login_shell: ssh did not end with status 0 after $way"
+            else
+                report_leftovers "shell $login_shell, $way"
+            fi
         else
-            report_leftovers "shell $login_shell, the break key"
+            fail "shell $login_shell: the session did not start"
         fi
-    else
-        fail "shell $login_shell: the session did not start"
-    fi
+    done
 
     # The client killed without a word: sshd sees the connection close and
     # hangs up the program's terminal.

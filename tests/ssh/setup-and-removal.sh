@@ -66,16 +66,16 @@ for name in psychotype psychotype-en; do
         fail "keys only: $name's shadow entry: $(grep "^$name:" "$root/etc/shadow")"
 done
 [ "$(stat -c '%a %U' "$root$shell")" = "755 root" ] || fail "the login shell: $(stat -c '%a %U' "$root$shell")"
-[ "$(grep -cxF -e "psychotype-en) exec /usr/bin/psychotype --lang en$limits ;;" \
-    -e "*) exec /usr/bin/psychotype --lang ru$limits ;;" "$root$shell")" = 2 ] ||
+[ "$(grep -cxF -e "psychotype-en) /usr/bin/psychotype --lang en$limits ;;" \
+    -e "*) /usr/bin/psychotype --lang ru$limits ;;" "$root$shell")" = 2 ] ||
     fail "the login shell runs: $(grep -v '^#' "$root$shell")"
 [ "$(stat -c '%a %U' "$root/var/lib/psychotype" "$root/var/lib/psychotype/.ssh")" = $'755 root\n755 root' ] ||
     fail "the home is not root's own"
 [ "$(cat "$root/var/lib/psychotype/.ssh/authorized_keys")" = "restrict,pty $key" ] ||
     fail "the keys were not installed restricted: $(cat "$root/var/lib/psychotype/.ssh/authorized_keys")"
 printf '%s\n' "# psychotype-ssh-setup: what the test's accounts may hold." \
-    "psychotype hard nproc 200" "psychotype hard cpu 5" "psychotype hard as 524288" \
-    "psychotype-en hard nproc 200" "psychotype-en hard cpu 5" "psychotype-en hard as 524288" >"$work/expected-limits"
+    "psychotype hard nproc 300" "psychotype hard cpu 5" "psychotype hard as 524288" \
+    "psychotype-en hard nproc 300" "psychotype-en hard cpu 5" "psychotype-en hard as 524288" >"$work/expected-limits"
 cmp -s "$work/expected-limits" "$root/etc/security/limits.d/psychotype.conf" ||
     fail "the limits: $(cat "$root/etc/security/limits.d/psychotype.conf")"
 

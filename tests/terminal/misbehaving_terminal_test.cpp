@@ -6,6 +6,7 @@
 // the shell's open terminal never made non-blocking.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -44,6 +45,8 @@ using psychotype::terminal_testing::screenBecomes;
 using psychotype::terminal_testing::shellQuoted;
 using psychotype::terminal_testing::TmuxSession;
 using psychotype::terminal_testing::trimmedRight;
+
+constexpr uid_t kNobody = 65534;
 
 const std::string kIntroPrompt = "Назначения кнопок 'h'?";
 const std::string kExitPrompt = "Выйти y/n?";
@@ -180,9 +183,17 @@ TEST(KeysTypedAfterTheEnd, ReachTheShell) {
 // The program on a pseudo-terminal of the test's own, whose other side the
 // test may stop reading. Bytes typed before the start are in the terminal's
 // queue when the program takes it, gone through the terminal's own modes.
+// How the program is started: its arguments, and whether as a user who may
+// not open the terminal (nobody, where the test runs as root), so that the
+// program writes through the very open file it shares with the shell.
+struct Launch {
+    std::vector<std::string> arguments;
+    bool asUserWithoutTheTerminal = false;
+};
+
 class ProgramOnAPty {
   public:
-    explicit ProgramOnAPty(const std::string& typedBeforeTheStart = "") {
+    explicit ProgramOnAPty(const std::string& typedBeforeTheStart = "", const Launch& launch = {}) {
         winsize size{};
         size.ws_row = 25;
         size.ws_col = 80;
@@ -206,7 +217,17 @@ class ProgramOnAPty {
             ::setenv("TERM", "xterm", 1);
             ::setenv("LC_ALL", "C.UTF-8", 1);
             ::unsetenv("LANGUAGE");
-            ::execl(PSYCHOTYPE_BINARY, PSYCHOTYPE_BINARY, static_cast<char*>(nullptr));
+            if (launch.asUserWithoutTheTerminal &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+                 ::setuid(kNobody) != 0)) {
+                ::_exit(126);
+            }
+            std::vector<char*> argv{const_cast<char*>(PSYCHOTYPE_BINARY)};
+            for (const std::string& argument : launch.arguments) {
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execv(PSYCHOTYPE_BINARY, argv.data());
             ::_exit(127);
         }
         ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -248,16 +269,42 @@ class ProgramOnAPty {
     // Everything read from the terminal so far.
     const std::string& output() const { return output_; }
 
-    // Types the keys over and over, reading nothing, until the program
-    // has stopped taking them: it is then blocked writing to the terminal.
-    bool typeUntilTheProgramStopsReading(const std::string& keys) {
-        auto lastTaken = std::chrono::steady_clock::now();
+    // Types the keys over and over, reading nothing, until the terminal's
+    // output has been full for a while: the program then waits for room.
+    bool typeUntilTheOutputStalls(const std::string& keys) {
+        std::optional<std::chrono::steady_clock::time_point> fullSince;
         return TmuxSession::waitFor([&] {
-            while (::write(master_, keys.data(), keys.size()) > 0) {
-                lastTaken = std::chrono::steady_clock::now();
+            for (int i = 0; i < 64 && type(keys); ++i) {
             }
-            return std::chrono::steady_clock::now() - lastTaken > 300ms;
+            const auto now = std::chrono::steady_clock::now();
+            if (!outputIsFull()) {
+                fullSince.reset();
+                return false;
+            }
+            if (!fullSince) fullSince = now;
+            return now - *fullSince > 300ms;
         });
+    }
+
+    // Whatever of the bytes the terminal takes without waiting.
+    bool type(const std::string& bytes) { return ::write(master_, bytes.data(), bytes.size()) > 0; }
+
+    // Types all the bytes, reading the program's output meanwhile.
+    bool typeWhileReading(std::string_view bytes) {
+        return TmuxSession::waitFor([&] {
+            for (ssize_t n;
+                 !bytes.empty() && (n = ::write(master_, bytes.data(), bytes.size())) > 0;) {
+                bytes.remove_prefix(static_cast<std::size_t>(n));
+            }
+            readAvailable();
+            return bytes.empty();
+        });
+    }
+
+    // How many typed bytes the terminal still holds for whoever reads next.
+    std::size_t typedAndUnread() const {
+        int unread = 0;
+        return ::ioctl(slave_, FIONREAD, &unread) == 0 ? static_cast<std::size_t>(unread) : 0;
     }
 
     // The exit status if the program exited normally within the bound;
@@ -285,6 +332,12 @@ class ProgramOnAPty {
 
     pid_t child() const { return child_; }
 
+    // No room for the program's output: a write to the terminal would wait.
+    bool outputIsFull() const {
+        pollfd output{slave_, POLLOUT, 0};
+        return ::poll(&output, 1, 0) == 0;
+    }
+
     // The O_NONBLOCK flag of the open terminal the program was given, which
     // a shell would share with it.
     bool sharedFileIsNonBlocking() const { return (::fcntl(slave_, F_GETFL) & O_NONBLOCK) != 0; }
@@ -306,7 +359,7 @@ class BreakOnAStalledTerminal : public ::testing::TestWithParam<int> {};
 // typed fast enough that fills whatever the terminal would buffer.
 void stall(ProgramOnAPty& terminal) {
     ASSERT_TRUE(terminal.readUntil(kIntroPrompt));
-    ASSERT_TRUE(terminal.typeUntilTheProgramStopsReading("x\x7f"));
+    ASSERT_TRUE(terminal.typeUntilTheOutputStalls("x\x7f"));
 }
 
 TEST_P(BreakOnAStalledTerminal, EndingSignalEndsTheProgramWithinASecond) {
@@ -324,12 +377,69 @@ INSTANTIATE_TEST_SUITE_P(Signals, BreakOnAStalledTerminal,
                              return std::string(sigabbrev_np(instance.param));
                          });
 
+// Keys typed while the output waits for room are taken into the program's
+// own queue once they would fill the terminal's: the break key typed after
+// more keys than the terminal holds still gets through.
+TEST(BreakOnAStalledTerminal, TheBreakKeyAfterAFullTerminalOfKeysEndsTheProgram) {
+    ProgramOnAPty terminal;
+    ASSERT_NO_FATAL_FAILURE(stall(terminal));
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return terminal.type(std::string(4096, 'x')); }));
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return terminal.type(std::string(4096, 'x')); }));
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return terminal.type("\x1c"); }));  // Ctrl+Backslash
+    EXPECT_EQ(terminal.waitForExit(1000ms), 0);
+    EXPECT_TRUE(terminal.modesAreAsBefore());
+}
+
 // The bytes that hand the terminal back: no scrolling region, the cursor
 // put where the screen had it (or on a fresh row) and shown.
 bool endsWithTheRestoreBytes(const std::string& output) {
     static const std::regex kRestoreBytes("\x1b\\[r(\x1b\\[[0-9;]*H|\r\n)\x1b\\[\\?25h$");
     return std::regex_search(output, kRestoreBytes);
 }
+
+// A limit on the run's time ends it as the break key does, with the
+// terminal handed back: at a prompt where nothing is typed, at a terminal
+// that stopped reading (a client that never reads), and, for the time in
+// all, however much is typed.
+struct LimitCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool stalled;
+    bool typing;
+};
+
+class RunLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(RunLimit, EndsTheRunAsTheBreakKeyDoes) {
+    ProgramOnAPty terminal(
+        "", Launch{.arguments = GetParam().arguments, .asUserWithoutTheTerminal = false});
+    ASSERT_TRUE(terminal.readUntil(kIntroPrompt));
+    if (GetParam().stalled) {
+        ASSERT_NO_FATAL_FAILURE(stall(terminal));
+    }
+    std::optional<int> status;
+    ASSERT_TRUE(TmuxSession::waitFor([&] {
+        if (GetParam().typing) terminal.type("x\x7f");
+        status = terminal.waitForExit(50ms, !GetParam().stalled);
+        return status.has_value();
+    }));
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(terminal.modesAreAsBefore());
+    // Keys typed once the program had ended were echoed by the terminal
+    // itself, after the program's last bytes.
+    if (!GetParam().stalled && !GetParam().typing) {
+        terminal.readAvailable();
+        EXPECT_TRUE(endsWithTheRestoreBytes(terminal.output()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, RunLimit,
+    ::testing::Values(LimitCase{"IdleAtAPrompt", {"--idle-limit", "1s"}, false, false},
+                      LimitCase{"IdleOnAStalledTerminal", {"--idle-limit=1s"}, true, false},
+                      LimitCase{"InAllWhileTyping", {"--time-limit", "2s"}, false, true},
+                      LimitCase{"InAllOnAStalledTerminal", {"--time-limit=3s"}, true, true}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // What a pseudo-terminal shows of the intro being drawn again and again:
 // its rows from the top as far as they got, then blank rows.
@@ -408,9 +518,13 @@ TEST(BreakOnAStalledTerminal, TheRestoreBytesReachATerminalWhoseOutputWasGivenUp
 
 // While the program waits for room to write, the open terminal it shares
 // with the shell stays blocking: another writer, or the shell after a stop,
-// never sees the program's O_NONBLOCK.
-TEST(BreakOnAStalledTerminal, TheSharedTerminalNeverTurnsNonBlocking) {
-    ProgramOnAPty terminal;
+// never sees the program's O_NONBLOCK. So also where the program cannot
+// open a terminal of its own and writes through that very file.
+class SharedTerminal : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SharedTerminal, NeverTurnsNonBlockingWhileTheProgramWaitsForRoom) {
+    if (GetParam() && ::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as nobody";
+    ProgramOnAPty terminal("", Launch{.arguments = {}, .asUserWithoutTheTerminal = GetParam()});
     ASSERT_NO_FATAL_FAILURE(stall(terminal));
     EXPECT_FALSE(terminal.sharedFileIsNonBlocking());
     ASSERT_EQ(::kill(terminal.child(), SIGTERM), 0);
@@ -418,16 +532,36 @@ TEST(BreakOnAStalledTerminal, TheSharedTerminalNeverTurnsNonBlocking) {
     EXPECT_FALSE(terminal.sharedFileIsNonBlocking());
 }
 
+INSTANTIATE_TEST_SUITE_P(Writers, SharedTerminal, ::testing::Bool(), [](const auto& instance) {
+    return std::string(instance.param ? "SharedFileItself" : "OwnOpenFile");
+});
+
+// A quarter megabyte pasted at the intro prompt is taken whole (it answers the
+// prompt, which shows the intro again); the keys typed after the "y" that
+// ends the run then stay in the terminal's queue to the last byte.
+TEST(KeysTypedAfterTheEnd, StayInTheTerminalsQueueAfterAPaste) {
+    ProgramOnAPty terminal;
+    ASSERT_TRUE(terminal.readUntil(kIntroPrompt));
+    ASSERT_TRUE(terminal.typeWhileReading(std::string(1 << 18, 'x') + "\rq\r"));
+    ASSERT_TRUE(terminal.readUntil(kExitPrompt));
+
+    ASSERT_TRUE(terminal.type("y\rls -l\r"));
+    EXPECT_EQ(terminal.waitForExit(10s, true), 0);
+    EXPECT_EQ(terminal.typedAndUnread(), std::string("ls -l\r").size());
+}
+
 // "q" Enter "y" Enter typed before the program takes the terminal, which
-// then turns each Enter into LF, answer the intro and the exit prompt.
+// then turns each Enter into LF, answer the intro and the exit prompt; what
+// was typed after them stays in the terminal's queue.
 TEST(KeysTypedBeforeTheStart, AreAnswers) {
-    ProgramOnAPty terminal("q\ry\r");
+    ProgramOnAPty terminal("q\ry\rls\r");
     EXPECT_EQ(terminal.waitForExit(10s, true), 0);
     terminal.readAvailable();
     psychotype::testing::TerminalModel model(25, 80);
     model.apply(terminal.output());
     EXPECT_EQ(model.fault(), "");
     EXPECT_EQ(modelRows(model), introThenExitPrompt(kExitPrompt + " y"));
+    EXPECT_EQ(terminal.typedAndUnread(), std::string("ls\n").size());
 }
 
 // What is typed while the program is stopped waits in the terminal's queue,

@@ -1218,7 +1218,7 @@ const cases = {
           if (shown.ran) throw new Error('the page\'s script ran');
           const wanted = [
             ['ru', 'Для теста нужен JavaScript: включите его в этом браузере и откройте страницу снова.'],
-            ['en', 'The test needs JavaScript: turn it on in this browser and open the page again.'],
+            ['en', 'The test needs JavaScript: enable it in this browser and reload the page.'],
           ];
           if (JSON.stringify(shown.notices) !== JSON.stringify(wanted)) throw new Error(`${fragment || 'no fragment'}: the notices shown are ${JSON.stringify(shown.notices)}`);
           if (shown.controls.length) throw new Error(`${fragment || 'no fragment'}: controls shown that do nothing: ${shown.controls.join(', ')}`);

@@ -11,7 +11,7 @@ inline constexpr Text kIntroLines[] = {
     "*  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *  *"_cp866,
     "Hello! Thank you for choosing my program."_cp866,
     "This program will work out your character once you have chosen"_cp866,
-    "the 4 statements that describe your character most fully."_cp866,
+    "the four statements that describe you most fully."_cp866,
     "The program is based on the method of Veniamin Starobortsev, set out"_cp866,
     "in Turovtsev's book 'The ABC of Characters: Sixteen Types'."_cp866,
     "                                Igor Ryabintsev"_cp866,
@@ -21,7 +21,7 @@ inline constexpr Text kIntroLines[] = {
 // above the help prompt.
 inline constexpr Text kKeyHelpLines[] = {
     "***********************************************************"_cp866,
-    "Use English letters for the commands"_cp866,
+    "Type the commands in Latin letters"_cp866,
     "Previous question         'r'"_cp866,
     "Quit                      'q'"_cp866,
     "Continue              'Enter'"_cp866,

@@ -29,8 +29,8 @@ inline constexpr Text kStatement2[] = {
 };
 inline constexpr Text kStatement3[] = {
     "3. You attach little importance to emotional disagreements"_cp866,
-    "between people unless they touch your principles. In business"_cp866,
-    "dealings professionalism matters more to you than other"_cp866,
+    "between people unless they touch on your principles. In business"_cp866,
+    "dealings, professionalism matters more to you than other"_cp866,
     "personal qualities, and you are not guided by likes and dislikes."_cp866,
     "You prefer not to discuss your private life: other matters"_cp866,
     "interest you far more. You believe that being right matters more"_cp866,
@@ -38,38 +38,38 @@ inline constexpr Text kStatement3[] = {
 };
 inline constexpr Text kStatement4[] = {
     "4. You understand people's hidden feelings, motives and"_cp866,
-    "relationships well and readily help them talk over and solve"_cp866,
-    "personal problems. You remember hurts for a long time and take them"_cp866,
-    "to heart. In business you will compromise to keep good relations,"_cp866,
+    "relationships well and readily help them talk through and solve"_cp866,
+    "personal problems. You take slights to heart and are slow to forget"_cp866,
+    "them. In business you will compromise to keep good relations,"_cp866,
     "and your tact helps you find the right approach to anyone."_cp866,
 };
 inline constexpr Text kStatement5[] = {
     "5. You are realistic, practical and active. You know what you"_cp866,
-    "need and can stand up for your own interests. You speak"_cp866,
-    "concretely and to the point, and you dislike long-winded abstract"_cp866,
-    "answers. You distrust theories that are not borne out by practice"_cp866,
-    "and by other people's experience, and you always check the"_cp866,
-    "results of your work."_cp866,
+    "need and can stand up for your own interests. You speak in"_cp866,
+    "concrete terms and to the point, and you dislike long-winded"_cp866,
+    "abstract answers. You distrust theories that are not borne out by"_cp866,
+    "practice and by other people's experience, and you always check"_cp866,
+    "the results of your work."_cp866,
 };
 inline constexpr Text kStatement6[] = {
-    "6. You have a vivid imagination and foresee well how events will"_cp866,
-    "develop, but at times you lack focus and are slow to start putting"_cp866,
-    "your ideas into practice. You often give way to more active and"_cp866,
-    "assertive people. You like to experiment, and interest in something"_cp866,
-    "new may matter more to you than practical use."_cp866,
+    "6. You have a vivid imagination and are good at foreseeing how"_cp866,
+    "events will develop, but at times you lack focus and are slow to"_cp866,
+    "start putting your ideas into practice. You often give way to more"_cp866,
+    "active and assertive people. You like to experiment, and interest"_cp866,
+    "in something new may matter more to you than practical value."_cp866,
 };
 inline constexpr Text kStatement7[] = {
     "7. You are usually reserved and careful in what you say. You prefer"_cp866,
-    "to hide your inner state from others and try not to stand out among"_cp866,
-    "them in any way. You seldom make the first move towards getting"_cp866,
-    "to know someone, and you prefer to stay within a familiar circle"_cp866,
-    "of people you have known for a long time."_cp866,
+    "to keep your state of mind to yourself and try not to stand out"_cp866,
+    "from others in any way. You seldom make the first move towards"_cp866,
+    "getting to know someone, and you prefer to stay within a familiar"_cp866,
+    "circle of people you have known for a long time."_cp866,
 };
 inline constexpr Text kStatement8[] = {
     "8. You are bold, impulsive and decisive. You are not afraid"_cp866,
     "of risk, you are open and trusting, and you readily take the"_cp866,
     "initiative in new ventures and in meeting people. At work you often"_cp866,
-    "spend more effort than needed and find it hard to stop in time."_cp866,
+    "put in more effort than is needed and find it hard to stop in time."_cp866,
 };
 
 // Statement n is kStatementLines[n - 1].

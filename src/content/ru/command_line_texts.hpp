@@ -21,6 +21,9 @@ inline constexpr Text kUsageLines[] = {
     "  --lang {codes|}   язык теста: {named}; без --lang - язык"_cp866,
     "                 локали (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), если он"_cp866,
     "                 {others}, иначе {default}"_cp866,
+    "  --idle-limit N завершить тест, как клавиша завершения, если N минут не"_cp866,
+    "                 нажата ни одна клавиша (Ns - N секунд); без него срока нет"_cp866,
+    "  --time-limit N так же завершить тест через N минут (Ns - секунд) от начала"_cp866,
     "  -h, --help     показать эту справку и выйти"_cp866,
     "  -V, --version  показать версию и выйти"_cp866,
     "  --             конец параметров (других параметров программа не принимает)"_cp866,
@@ -47,12 +50,14 @@ inline constexpr Text kUsageLines[] = {
     "Коды завершения:"_cp866,
     "  0  тест завершён: ответом y, концом ввода или сигналом"_cp866,
     "  1  внутренняя ошибка или ошибка чтения или записи"_cp866,
-    "  2  неизвестный или лишний параметр командной строки или неизвестный язык"_cp866,
+    "  2  неизвестный или лишний параметр командной строки, неизвестный язык или"_cp866,
+    "     неверный срок"_cp866,
 };
 
 inline constexpr Text kUnknownOption = "неизвестный параметр"_cp866;
 inline constexpr Text kUnexpectedOperand = "лишний параметр"_cp866;
 inline constexpr Text kUnknownLanguage = "неизвестный язык"_cp866;
+inline constexpr Text kInvalidLimit = "неверный срок"_cp866;
 inline constexpr Text kSeeHelp = "справка: psychotype --help"_cp866;
 inline constexpr Text kInternalError = "внутренняя ошибка"_cp866;
 
@@ -82,6 +87,7 @@ inline constexpr CommandLineTexts kCommandLineTexts{
     .unknownOption = kUnknownOption,
     .unexpectedOperand = kUnexpectedOperand,
     .unknownLanguage = kUnknownLanguage,
+    .invalidLimit = kInvalidLimit,
     .seeHelp = kSeeHelp,
     .internalError = kInternalError,
     .readFailure = kReadFailure,

@@ -95,17 +95,19 @@ int refuseArgument(const TerminalEncoding& encoding, const CommandLineTexts& tex
     return kStatusBadArgument;
 }
 
-int runOnTerminal(const TerminalEncoding& encoding, const Edition& edition) {
-    psychotype::terminal::Terminal terminal;
+int runOnTerminal(const TerminalEncoding& encoding, const Edition& edition,
+                  const psychotype::posix::RunLimits& limits) {
+    psychotype::terminal::Terminal terminal(limits);
     psychotype::dialog::runOnTerminal(terminal, {&encoding.output, encoding.input.singleByte},
                                       edition);
     return kStatusDone;  // the modes are put back as `terminal` goes out of scope
 }
 
 int runPlain(const TerminalEncoding& encoding, const Edition& edition,
-             const CommandLineTexts& texts) {
+             const psychotype::posix::RunLimits& limits, const CommandLineTexts& texts) {
     using Call = psychotype::plain::StreamFailure::Call;
-    const auto failure = psychotype::plain::runPlainDialog(encoding.lines, encoding.input, edition);
+    const auto failure =
+        psychotype::plain::runPlainDialog(encoding.lines, encoding.input, edition, limits);
     if (!failure) return kStatusDone;
     const Text what = failure->call == Call::Read    ? texts.readFailure
                       : failure->call == Call::Write ? texts.writeFailure
@@ -114,12 +116,13 @@ int runPlain(const TerminalEncoding& encoding, const Edition& edition,
     return kStatusFailed;
 }
 
-int runTest(const TerminalEncoding& encoding, bool plainRequested, const Edition& edition) {
+int runTest(const TerminalEncoding& encoding, const psychotype::cli::Options& options,
+            const Edition& edition) {
     const bool plain =
-        psychotype::cli::choosesPlainMode(plainRequested, ::isatty(STDIN_FILENO) != 0,
+        psychotype::cli::choosesPlainMode(options.plain, ::isatty(STDIN_FILENO) != 0,
                                           ::isatty(STDOUT_FILENO) != 0, std::getenv("TERM"));
-    return plain ? runPlain(encoding, edition, edition.commandLine)
-                 : runOnTerminal(encoding, edition);
+    return plain ? runPlain(encoding, edition, options.limits, edition.commandLine)
+                 : runOnTerminal(encoding, edition, options.limits);
 }
 
 int run(const psychotype::cli::Options& options, const Language& language,
@@ -137,10 +140,12 @@ int run(const psychotype::cli::Options& options, const Language& language,
             return refuseArgument(encoding, texts, texts.unexpectedOperand, options.badArgument);
         case Command::RefuseLanguage:
             return refuseArgument(encoding, texts, texts.unknownLanguage, options.badArgument);
+        case Command::RefuseLimit:
+            return refuseArgument(encoding, texts, texts.invalidLimit, options.badArgument);
         case Command::RunTest:
             break;
     }
-    return runTest(encoding, options.plain, edition);
+    return runTest(encoding, options, edition);
 }
 
 psychotype::locale::MessageVariables messageVariablesOfEnvironment() {

@@ -10,6 +10,27 @@ bool looksLikeOption(std::string_view argument) {
     return argument.size() > 1 && argument[0] == '-';
 }
 
+// The value of an option that takes one, as the next argument or after
+// "=": nothing when `argument` is not that option; an empty value when the
+// next argument is missing.
+struct OptionValue {
+    std::string_view value;
+};
+
+std::optional<OptionValue> valueOf(std::string_view name,
+                                   std::span<const std::string_view> arguments, std::size_t& i) {
+    const std::string_view argument = arguments[i];
+    if (argument == name) {
+        if (++i == arguments.size()) return OptionValue{""};
+        return OptionValue{arguments[i]};
+    }
+    if (argument.size() > name.size() && argument.starts_with(name) &&
+        argument[name.size()] == '=') {
+        return OptionValue{argument.substr(name.size() + 1)};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Options parseOptions(std::span<const std::string_view> arguments) {
@@ -24,29 +45,28 @@ Options parseOptions(std::span<const std::string_view> arguments) {
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (!optionsEnded && argument == "--") {
+        if (optionsEnded) return refused(Command::RefuseOperand, argument);
+        if (argument == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+        } else if (argument == "--help" || argument == "-h") {
             help = true;
-        } else if (!optionsEnded && (argument == "--version" || argument == "-V")) {
+        } else if (argument == "--version" || argument == "-V") {
             version = true;
-        } else if (!optionsEnded && argument == "--plain") {
+        } else if (argument == "--plain") {
             options.plain = true;
-        } else if (!optionsEnded && (argument == "--lang" || argument.starts_with("--lang="))) {
-            std::string_view value;
-            if (argument == "--lang") {
-                if (++i == arguments.size()) return refused(Command::RefuseLanguage, "");
-                value = arguments[i];
-            } else {
-                value = argument.substr(std::string_view("--lang=").size());
-            }
-            options.language = languageNamed(value);
-            if (!options.language) return refused(Command::RefuseLanguage, value);
+        } else if (const auto lang = valueOf("--lang", arguments, i)) {
+            options.language = languageNamed(lang->value);
+            if (!options.language) return refused(Command::RefuseLanguage, lang->value);
+        } else if (const auto idle = valueOf("--idle-limit", arguments, i)) {
+            options.limits.idleMs = posix::parseLimitMs(idle->value);
+            if (!options.limits.idleMs) return refused(Command::RefuseLimit, idle->value);
+        } else if (const auto total = valueOf("--time-limit", arguments, i)) {
+            options.limits.totalMs = posix::parseLimitMs(total->value);
+            if (!options.limits.totalMs) return refused(Command::RefuseLimit, total->value);
         } else {
-            options.command = !optionsEnded && looksLikeOption(argument) ? Command::RefuseOption
-                                                                         : Command::RefuseOperand;
-            options.badArgument = argument;
-            return options;
+            return refused(
+                looksLikeOption(argument) ? Command::RefuseOption : Command::RefuseOperand,
+                argument);
         }
     }
     if (help) {

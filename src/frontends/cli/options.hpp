@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "content/editions.hpp"
+#include "frontends/posix/run_limits.hpp"
 #include "text/input_decoding.hpp"
 
 namespace psychotype::cli {
@@ -19,13 +20,15 @@ enum class Command {
     RefuseOption,    // an argument that looks like an option the program does not have
     RefuseOperand,   // any other argument: the program takes none
     RefuseLanguage,  // --lang without a language the program has
+    RefuseLimit,     // --idle-limit or --time-limit without a length of time
 };
 
 struct Options {
     Command command = Command::RunTest;
     bool plain = false;                  // --plain
     const Language* language = nullptr;  // --lang ru or --lang en (also --lang=en)
-    std::string badArgument;             // the first refused argument, or the value --lang refused
+    posix::RunLimits limits;             // --idle-limit, --time-limit
+    std::string badArgument;             // the first refused argument, or the value refused
 };
 
 // The arguments after the program's name, in the manner of POSIX: "--"
@@ -33,9 +36,10 @@ struct Options {
 // before it is an option, and every other argument is an operand, which this
 // program does not take. A refused argument anywhere refuses the whole
 // command line; otherwise -h (--help) wins over -V (--version), and -V over
-// running the test. --lang takes the next argument as its value (or the
-// one after "="); a value that names no edition, or none, refuses the
-// command line. The last --lang counts.
+// running the test. --lang, --idle-limit and --time-limit take the next
+// argument as their value (or the one after "="); a value that names no
+// edition, or no length of time (posix::parseLimitMs), or none refuses the
+// command line. The last of each counts.
 Options parseOptions(std::span<const std::string_view> arguments);
 
 // Plain mode when asked for, when input or output is not a terminal, or

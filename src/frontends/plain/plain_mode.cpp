@@ -9,9 +9,9 @@
 namespace psychotype::plain {
 
 std::optional<StreamFailure> runPlainDialog(const CellEncoding& output, const InputEncoding& input,
-                                            const Edition& edition) {
+                                            const Edition& edition, posix::RunLimits limits) {
     const BreakSignals signals;
-    StandardStreams streams;
+    StandardStreams streams(limits);
     console::LineConsole console(
         streams, console::LineConsoleOptions{&output, input, ::isatty(STDIN_FILENO) == 0});
     dialog::runToEnd(console, edition);

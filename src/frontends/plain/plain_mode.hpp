@@ -5,6 +5,7 @@
 
 #include "content/edition.hpp"
 #include "frontends/plain/standard_streams.hpp"
+#include "frontends/posix/run_limits.hpp"
 #include "text/cell_encoding.hpp"
 #include "text/input_decoding.hpp"
 
@@ -12,8 +13,9 @@ namespace psychotype::plain {
 
 // Runs the whole dialog in an edition; answers are echoed when standard
 // input is not a terminal. Returns what went wrong with the streams, if
-// anything did: the run ends as at the end of input then.
+// anything did: the run ends as at the end of input then. A limit that
+// runs out ends the run as an ending signal does.
 std::optional<StreamFailure> runPlainDialog(const CellEncoding& output, const InputEncoding& input,
-                                            const Edition& edition);
+                                            const Edition& edition, posix::RunLimits limits = {});
 
 }  // namespace psychotype::plain

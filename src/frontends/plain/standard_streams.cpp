@@ -58,6 +58,8 @@ BreakSignals::BreakSignals() {
         std::initializer_list<std::span<const posix::HandlerSetting>>{kBreakHandlers});
 }
 
+StandardStreams::StandardStreams(posix::RunLimits limits) : limits_(limits, posix::monotonicMs()) {}
+
 StandardStreams::~StandardStreams() {
     flush();
 }
@@ -106,6 +108,7 @@ void StandardStreams::readChunk() {
     char buffer[4096];
     const ssize_t n = ::read(kInput, buffer, sizeof buffer);
     if (n > 0) {
+        limits_.keyTyped(posix::monotonicMs());
         splitter_.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     } else if (n == 0) {
         inputEnded_ = true;
@@ -116,15 +119,21 @@ void StandardStreams::readChunk() {
 }
 
 // Waits until the descriptor is ready or has failed; false if a break
-// request came first, or if an ending signal came and the descriptor did
-// not get ready within kEndingDrainMs after it.
+// request came first, or if an ending signal came (or a limit ran out) and
+// the descriptor did not get ready within kEndingDrainMs after it.
 bool StandardStreams::waitUntilReady(int fd, short events) {
     for (;;) {
+        if (!limitRanOut_ && limits_.runOut(posix::monotonicMs())) {
+            limitRanOut_ = true;  // once: the run takes the request, the way out follows
+            onBreakSignal(SIGTERM);
+        }
         if (endingSignalArrived.load() && !giveUpAtMs_) {
             giveUpAtMs_ = posix::monotonicMs() + kEndingDrainMs;
         }
+        std::optional<std::int64_t> until = giveUpAtMs_;
+        if (!until && !limitRanOut_) until = limits_.deadline();
         std::optional<std::int64_t> timeout;
-        if (giveUpAtMs_) timeout = std::max<std::int64_t>(0, *giveUpAtMs_ - posix::monotonicMs());
+        if (until) timeout = std::max<std::int64_t>(0, *until - posix::monotonicMs());
         pollfd watched{fd, events, 0};
         const posix::Wait wait =
             posix::waitUntilReady(watched, timeout, breakSignals(), breakPending);
@@ -133,6 +142,7 @@ bool StandardStreams::waitUntilReady(int fd, short events) {
             case posix::Wait::Ready:
                 return true;  // ready, hung up or failed: the call tells which
             case posix::Wait::TimedOut:
+                if (!giveUpAtMs_) break;  // a limit ran out: it ends the run above
                 return false;
             case posix::Wait::Interrupted:
                 if (breakPending()) return false;

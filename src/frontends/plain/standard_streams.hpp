@@ -12,6 +12,7 @@
 
 #include "console/line_console.hpp"
 #include "console/line_splitter.hpp"
+#include "frontends/posix/run_limits.hpp"
 #include "frontends/posix/signal_wait.hpp"
 
 namespace psychotype::plain {
@@ -34,7 +35,7 @@ class BreakSignals {
 
 class StandardStreams final : public console::LineStream {
   public:
-    StandardStreams() = default;
+    explicit StandardStreams(posix::RunLimits limits = {});
     // Writes out whatever is still held.
     ~StandardStreams() override;
     StandardStreams(const StandardStreams&) = delete;
@@ -60,6 +61,8 @@ class StandardStreams final : public console::LineStream {
     bool inputEnded_ = false;
     console::LineSplitter splitter_;
     std::optional<StreamFailure> failure_;
+    posix::LimitClock limits_;
+    bool limitRanOut_ = false;
 };
 
 }  // namespace psychotype::plain

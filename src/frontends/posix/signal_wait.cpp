@@ -52,6 +52,11 @@ sigset_t signalSet(std::span<const HandlerSetting> handlers) {
 
 Wait waitUntilReady(pollfd& descriptor, std::optional<std::int64_t> timeoutMs,
                     const sigset_t& signals, bool (*interrupted)()) {
+    return waitUntilReady(std::span<pollfd>(&descriptor, 1), timeoutMs, signals, interrupted);
+}
+
+Wait waitUntilReady(std::span<pollfd> descriptors, std::optional<std::int64_t> timeoutMs,
+                    const sigset_t& signals, bool (*interrupted)()) {
     sigset_t unblocked;
     ::sigprocmask(SIG_BLOCK, &signals, &unblocked);
     int ready = -1;
@@ -63,7 +68,8 @@ Wait waitUntilReady(pollfd& descriptor, std::optional<std::int64_t> timeoutMs,
             timeout.tv_sec = ms / 1000;
             timeout.tv_nsec = (ms % 1000) * 1000000;
         }
-        ready = ::ppoll(&descriptor, 1, timeoutMs ? &timeout : nullptr, &unblocked);
+        ready = ::ppoll(descriptors.data(), descriptors.size(), timeoutMs ? &timeout : nullptr,
+                        &unblocked);
         error = errno;
     }
     ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);

@@ -55,6 +55,9 @@ enum class Wait { Ready, TimedOut, Interrupted, Failed };
 // errno tells why a wait Failed.
 Wait waitUntilReady(pollfd& descriptor, std::optional<std::int64_t> timeoutMs,
                     const sigset_t& signals, bool (*interrupted)());
+// The same for several descriptors: Ready when any of them is.
+Wait waitUntilReady(std::span<pollfd> descriptors, std::optional<std::int64_t> timeoutMs,
+                    const sigset_t& signals, bool (*interrupted)());
 
 // The monotonic clock in whole milliseconds.
 std::int64_t monotonicMs();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -111,7 +112,7 @@ constexpr std::int64_t kBreakDrainMs = 200;
 
 // For output on the shared descriptor only: it is non-blocking for as long
 // as this exists. The flag belongs to the open file, which the shell
-// shares, so it is set only around the program's own writes.
+// shares, so it is set only around each of the program's write calls.
 class NonBlockingOutput {
   public:
     explicit NonBlockingOutput(const OutputFile& output)
@@ -163,7 +164,8 @@ OutputFile::~OutputFile() {
     if (own_) ::close(descriptor_);
 }
 
-Terminal::Terminal() : output_(kOutput) {
+Terminal::Terminal(posix::RunLimits limits)
+    : output_(kOutput), limits_(limits, posix::monotonicMs()) {
     if (::tcgetattr(kInput, &savedModes_) != 0) {
         throw std::runtime_error("cannot read the terminal modes");
     }
@@ -209,10 +211,12 @@ std::optional<console::TerminalSize> Terminal::size() {
     return console::TerminalSize{size.ws_col, size.ws_row};
 }
 
+// The terminal's queue alone: bytes the program holds were typed in its
+// own modes. (Held bytes come first, so after a stop with some held the
+// count falls on them: an LF among them would be taken for Enter. Bytes are
+// held only while the output waits for room with a paste's worth typed.)
 std::size_t Terminal::bytesTypedAhead() {
-    int waiting = 0;
-    if (::ioctl(kInput, FIONREAD, &waiting) != 0 || waiting < 0) return 0;
-    return static_cast<std::size_t>(waiting);
+    return bytesWaiting();
 }
 
 console::TerminalNews Terminal::takeNews() {
@@ -242,39 +246,97 @@ void Terminal::stop() {
 
 Input Terminal::waitForInput(std::optional<std::int64_t> deadlineMs) {
     if (gone_) return Input{InputEvent::Ended, {}, posix::monotonicMs()};
-    pollfd input{kInput, POLLIN, 0};
-    std::optional<std::int64_t> timeout;
-    if (deadlineMs) timeout = std::max<std::int64_t>(0, *deadlineMs - posix::monotonicMs());
-    const Wait wait = posix::waitUntilReady(input, timeout, handledSignals(), keyWaitInterrupted);
-    const std::int64_t now = posix::monotonicMs();
-    switch (wait) {
-        case Wait::Interrupted:
-            return Input{InputEvent::Interrupted, {}, now};
-        case Wait::TimedOut:
-            return Input{InputEvent::Deadline, {}, now};
-        case Wait::Failed:
-            break;
-        case Wait::Ready:
-            if ((input.revents & POLLIN) == 0) break;  // hang-up or error with nothing to read
-            // One byte at a time, the least any key needs: the keys typed
-            // after the Enter that ends the dialog are still in the
-            // terminal's queue when the program exits, for whatever runs
-            // next. At typing speed, and even for a long paste, the extra
-            // system calls cost nothing noticeable.
-            char byte = 0;
-            const ssize_t n = ::read(kInput, &byte, 1);
-            if (n == 1) return Input{InputEvent::Bytes, std::string(1, byte), now};
-            if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-                return Input{InputEvent::Interrupted, {}, now};
-            }
-            break;  // the end of input or a read error
+    if (!held_.empty()) {
+        return Input{InputEvent::Bytes, std::exchange(held_, {}), posix::monotonicMs()};
     }
-    terminalGone();
+    if (bytesWaiting() == 0) {
+        const std::optional<std::int64_t> limit = limitDeadline();
+        const std::optional<std::int64_t> until =
+            limit && (!deadlineMs || *limit < *deadlineMs) ? limit : deadlineMs;
+        pollfd input{kInput, POLLIN, 0};
+        std::optional<std::int64_t> timeout;
+        if (until) timeout = std::max<std::int64_t>(0, *until - posix::monotonicMs());
+        const Wait wait =
+            posix::waitUntilReady(input, timeout, handledSignals(), keyWaitInterrupted);
+        const std::int64_t now = posix::monotonicMs();
+        switch (wait) {
+            case Wait::Interrupted:
+                return Input{InputEvent::Interrupted, {}, now};
+            case Wait::TimedOut:
+                if (!limitDeadline() || now < *limitDeadline()) {
+                    return Input{InputEvent::Deadline, {}, now};
+                }
+                endRunIfALimitRanOut();
+                return Input{InputEvent::Interrupted, {}, now};
+            case Wait::Failed:
+                terminalGone();
+                return Input{InputEvent::Ended, {}, now};
+            case Wait::Ready:
+                if ((input.revents & POLLIN) == 0) {  // hang-up or error with nothing to read
+                    terminalGone();
+                    return Input{InputEvent::Ended, {}, now};
+                }
+                break;
+        }
+    }
+    return readTyped();
+}
+
+std::size_t Terminal::bytesWaiting() const {
+    int waiting = 0;
+    if (::ioctl(kInput, FIONREAD, &waiting) != 0 || waiting < 0) return 0;
+    return static_cast<std::size_t>(waiting);
+}
+
+// One byte, the least any key needs, unless a paste waits: then all of it.
+// A read of no more than waits returns at once; with nothing waiting (the
+// end of input) it tells the end.
+Input Terminal::readTyped() {
+    const std::size_t waiting = bytesWaiting();
+    char buffer[4096];
+    const std::size_t wanted = waiting >= kPasteBytes ? std::min(waiting, sizeof buffer) : 1;
+    const ssize_t n = ::read(kInput, buffer, wanted);
+    const std::int64_t now = posix::monotonicMs();
+    if (n > 0) {
+        limits_.keyTyped(now);
+        return Input{InputEvent::Bytes, std::string(buffer, static_cast<std::size_t>(n)), now};
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+        return Input{InputEvent::Interrupted, {}, now};
+    }
+    terminalGone();  // the end of input or a read error
     return Input{InputEvent::Ended, {}, now};
+}
+
+// While the output waits for room, keys typed pile up in the terminal's
+// queue; once it holds a paste's worth they are taken into the program's
+// own, so that the terminal always has room for the break key (which it
+// acts on only as it takes the key into its queue).
+void Terminal::holdTypedWhileWaiting(std::size_t waiting) {
+    char buffer[4096];
+    const ssize_t n = ::read(kInput, buffer, std::min(waiting, sizeof buffer));
+    if (n <= 0) return;
+    limits_.keyTyped(posix::monotonicMs());
+    const std::size_t room = kMostHeldBytes - std::min(kMostHeldBytes, held_.size());
+    held_.append(buffer, std::min(room, static_cast<std::size_t>(n)));
+}
+
+// When a limit runs out, until it has.
+std::optional<std::int64_t> Terminal::limitDeadline() const {
+    return limitRanOut_ ? std::nullopt : limits_.deadline();
+}
+
+// A limit that ran out ends the run as the break key does, once: the run
+// takes the request, and the writes on its way out follow.
+void Terminal::endRunIfALimitRanOut() {
+    if (limitRanOut_ || !limits_.runOut(posix::monotonicMs())) return;
+    limitRanOut_ = true;
+    onBreakSignal(SIGQUIT);
 }
 
 void Terminal::discardInput() {
     ::tcflush(kInput, TCIFLUSH);
+    held_.clear();
 }
 
 // Writes without blocking in write itself and waits for room with the
@@ -284,11 +346,11 @@ void Terminal::discardInput() {
 // output and all later output is given up.
 void Terminal::write(std::string_view bytes) {
     if (outputGivenUp_) return;
-    const NonBlockingOutput nonBlocking(output_);
     std::optional<std::int64_t> giveUpAt;
     while (!bytes.empty() && !gone_) {
+        endRunIfALimitRanOut();
         if (breakPending() && !giveUpAt) giveUpAt = posix::monotonicMs() + kBreakDrainMs;
-        const ssize_t n = ::write(output_.descriptor(), bytes.data(), bytes.size());
+        const ssize_t n = writeWithoutBlocking(bytes);
         if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
             continue;
@@ -298,20 +360,35 @@ void Terminal::write(std::string_view bytes) {
             terminalGone();
             return;
         }
-        std::optional<std::int64_t> timeout;
-        if (giveUpAt) {
-            timeout = *giveUpAt - posix::monotonicMs();
-            if (*timeout <= 0) {
-                giveUpOutput();
-                return;
-            }
+        if (giveUpAt && *giveUpAt <= posix::monotonicMs()) {
+            giveUpOutput();
+            return;
         }
-        // A break ends the wait without bound; the wait after it has its deadline.
-        pollfd output{output_.descriptor(), POLLOUT, 0};
-        const auto interrupted = giveUpAt ? nothingInterrupts : breakPending;
-        if (posix::waitUntilReady(output, timeout, handledSignals(), interrupted) == Wait::Failed) {
-            terminalGone();
-        }
+        waitForRoom(giveUpAt);
+    }
+}
+
+// Until the output has room, a signal that ends the wait, the limit's end
+// or the moment to give up. Typed keys are watched meanwhile: below a
+// paste's worth they stay in the terminal's queue, looked at again every
+// kHeldCheckMs, and beyond it they are taken into the program's own.
+void Terminal::waitForRoom(std::optional<std::int64_t> giveUpAt) {
+    constexpr std::int64_t kHeldCheckMs = 100;
+    const std::size_t waiting = bytesWaiting();
+    if (waiting >= kPasteBytes) holdTypedWhileWaiting(waiting);
+    std::optional<std::int64_t> until = giveUpAt ? giveUpAt : limitDeadline();
+    const bool keysWaiting = waiting > 0 && waiting < kPasteBytes;
+    const std::int64_t now = posix::monotonicMs();
+    if (keysWaiting && (!until || *until > now + kHeldCheckMs)) until = now + kHeldCheckMs;
+    pollfd watched[] = {{output_.descriptor(), POLLOUT, 0}, {kInput, POLLIN, 0}};
+    const std::span<pollfd> descriptors(watched, keysWaiting ? 1 : 2);
+    std::optional<std::int64_t> timeout;
+    if (until) timeout = std::max<std::int64_t>(0, *until - now);
+    // A break ends the wait without bound; the wait after it has its deadline.
+    const auto interrupted = giveUpAt ? nothingInterrupts : breakPending;
+    if (posix::waitUntilReady(descriptors, timeout, handledSignals(), interrupted) ==
+        Wait::Failed) {
+        terminalGone();
     }
 }
 
@@ -325,9 +402,16 @@ void Terminal::writeLast(std::string_view bytes) {
 // One attempt without waiting, for the restore bytes after the output was
 // given up: on a terminal that reads again they are all it needs.
 void Terminal::writeOnce(std::string_view bytes) {
+    [[maybe_unused]] const ssize_t written = writeWithoutBlocking(bytes);
+}
+
+// One write call that cannot block. On the descriptor shared with the shell
+// the flag is set for this call alone: a wait for room with it set would
+// give every other writer on the terminal EAGAIN meanwhile, and the shell
+// too if the program were stopped in it.
+ssize_t Terminal::writeWithoutBlocking(std::string_view bytes) {
     const NonBlockingOutput nonBlocking(output_);
-    [[maybe_unused]] const ssize_t written =
-        ::write(output_.descriptor(), bytes.data(), bytes.size());
+    return ::write(output_.descriptor(), bytes.data(), bytes.size());
 }
 
 // The kernel's copy of what could not be shown goes as well, where the

@@ -16,7 +16,7 @@ inline constexpr Text kFirstHalf[] = {
     "3) Your energy for work is highly selective. Once you have found your cause,"_cp866,
     "you work tirelessly and may find it hard to stop. You can find the one link"_cp866,
     "that, once pulled, brings the whole chain out with it."_cp866,
-    "4) You are a meticulous and scrupulous pedant who can bring scattered"_cp866,
+    "4) Meticulous and scrupulous to the point of pedantry, you can bring scattered"_cp866,
     "information together into an orderly system."_cp866,
 };
 

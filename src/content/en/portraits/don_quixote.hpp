@@ -8,14 +8,14 @@ namespace psychotype::en::portraits {
 namespace don_quixote {
 
 inline constexpr Text kFirstHalf[] = {
-    "1) You have an undying interest in everything new that holds out exciting"_cp866,
+    "1) You have an unquenchable interest in everything new that holds out exciting"_cp866,
     "prospects and tempting opportunities. To learn as much as you can, you are"_cp866,
     "ready to draw on any source of information."_cp866,
     "2) You can foresee major events long before they happen. You have the gift of"_cp866,
     "premonition and a rich imagination."_cp866,
     "3) You can create a fundamentally new theory by drawing separate facts"_cp866,
-    "together into one all-embracing system. It is often you who becomes the"_cp866,
-    "founder of a new line of research."_cp866,
+    "together into one all-embracing system. You are often the one who founds a"_cp866,
+    "new line of research."_cp866,
     "4) When a piece of work absorbs you, you do it well and methodically. You are"_cp866,
     "scrupulous and work through the details with care."_cp866,
 };
@@ -27,7 +27,7 @@ inline constexpr Text kSecondHalf[] = {
     "   proportion to the situation."_cp866,
     "   6) You are very easily carried away emotionally, but you cool off just as"_cp866,
     "   easily. You are capable of making sacrifices for someone you love, yet"_cp866,
-    "   you do not always sense whether they are wanted."_cp866,
+    "   you do not always sense whether your sacrifice is wanted."_cp866,
     "   7) You do not seek to extend your influence by force, but you do not let"_cp866,
     "   anyone push you around, and when need be you stand firm against pressure."_cp866,
     "   8) You care little about anything to do with home comforts, well-being"_cp866,

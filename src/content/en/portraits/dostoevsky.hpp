@@ -21,7 +21,7 @@ inline constexpr Text kFirstHalf[] = {
 };
 
 inline constexpr Text kSecondHalf[] = {
-    "   5) You take anything to do with violence, in whatever form, very hard."_cp866,
+    "   5) You find anything to do with violence, in any form, deeply distressing."_cp866,
     "   Pressure from outside provokes resistance in you, yet you are capable of"_cp866,
     "   tyrannising yourself with all kinds of obligations."_cp866,
     "   6) Everyday matters are hard for you: running a household and buying"_cp866,

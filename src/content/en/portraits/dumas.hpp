@@ -26,7 +26,7 @@ inline constexpr Text kSecondHalf[] = {
     "   spontaneously and adapt to circumstances as they arise."_cp866,
     "   7) The distant future does not interest you much: what happens here and now"_cp866,
     "   matters far more."_cp866,
-    "   8) You do not picture very clearly the hidden possibilities of things and"_cp866,
+    "   8) You are not very good at picturing the hidden possibilities of things and"_cp866,
     "   events: your attention is fixed on what is visible and concrete, on what"_cp866,
 };
 

@@ -8,8 +8,8 @@ namespace psychotype::en::portraits {
 namespace gabin {
 
 inline constexpr Text kFirstHalf[] = {
-    "1) What matters most is a sense of harmony, beauty and health. Everything"_cp866,
-    "should be balanced, and the beautiful should go hand in hand with the useful."_cp866,
+    "1) What matters most to you is a sense of harmony, beauty and health."_cp866,
+    "Everything should be balanced, and the beautiful combined with the useful."_cp866,
     "2) You can defend your invisible territory and show a persistence that"_cp866,
     "sometimes verges on stubbornness. Yet you are not inclined to expand: you have"_cp866,
     "no designs on what belongs to others; it is enough for you to keep your own."_cp866,
@@ -22,22 +22,22 @@ inline constexpr Text kFirstHalf[] = {
 
 inline constexpr Text kSecondHalf[] = {
     "   5) You are shy of showing your emotions and afraid of looking ridiculous,"_cp866,
-    "   and so you keep people at a psychological distance. Outwardly you come"_cp866,
-    "   across as calm, even phlegmatic, but you may suddenly flare up if someone"_cp866,
+    "   and so you keep people at arm's length. Outwardly you come across as"_cp866,
+    "   calm, even phlegmatic, but you may suddenly flare up if someone"_cp866,
     "   wounds your pride."_cp866,
     "   6) You see keeping to traditions and norms of behaviour as necessary and"_cp866,
-    "   useful, though for you it is more a learned standard than an inner feeling"_cp866,
-    "   that comes straight from the heart."_cp866,
-    "   7) You find it hard to foresee events as they build up. You are not given"_cp866,
-    "   to fantasy and do not believe in premonitions."_cp866,
-    "   8) You do not trust any source of information and prefer to check"_cp866,
-    "   everything yourself. Inventing something new is not easy for you, but it is"_cp866,
+    "   useful, though for you it is more a rule you have learnt than an inner"_cp866,
+    "   feeling that comes straight from the heart."_cp866,
+    "   7) You find it hard to foresee events while they are still brewing. You are"_cp866,
+    "   not given to fantasy and do not believe in premonitions."_cp866,
+    "   8) You take no source of information on trust and prefer to check"_cp866,
+    "   everything yourself. Inventing something new is not easy for you, but you"_cp866,
 };
 
 }  // namespace gabin
 
 inline constexpr Portrait kGabin =
-    portrait<"   far easier to adapt the familiar to practical needs.", 6, "Quit y/n">(
+    portrait<"   find it far easier to adapt the familiar to practical needs.", 6, "Quit y/n">(
         gabin::kFirstHalf, gabin::kSecondHalf);
 
 }  // namespace psychotype::en::portraits

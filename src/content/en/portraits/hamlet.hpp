@@ -23,9 +23,9 @@ inline constexpr Text kFirstHalf[] = {
 inline constexpr Text kSecondHalf[] = {
     "   5) You are not very sure that you read your body's needs correctly, and you"_cp866,
     "   cannot always run a household well or manage money sensibly."_cp866,
-    "   6) Your efforts of will are unpredictable and aimed mainly at those close"_cp866,
-    "   to you. At times you stubbornly insist on having your own way even when"_cp866,
-    "   there is little point in it."_cp866,
+    "   6) You assert your will unpredictably, and mainly over those close to you."_cp866,
+    "   At times you stubbornly insist on having your own way even when there is"_cp866,
+    "   little point in it."_cp866,
     "   7) Working on a large scale does not come easily to you: you prefer fine,"_cp866,
     "   careful and scrupulous work."_cp866,
     "   8) You find it hard to fit into a definite system and follow it strictly,"_cp866,
@@ -34,7 +34,7 @@ inline constexpr Text kSecondHalf[] = {
 }  // namespace hamlet
 
 inline constexpr Portrait kHamlet =
-    portrait<"   though you do try. Here you need help.", 4, "Quit y/n">(hamlet::kFirstHalf,
-                                                                         hamlet::kSecondHalf);
+    portrait<"   though you do try. You need help with this.", 4, "Quit y/n">(hamlet::kFirstHalf,
+                                                                              hamlet::kSecondHalf);
 
 }  // namespace psychotype::en::portraits

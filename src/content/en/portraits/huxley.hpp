@@ -11,7 +11,7 @@ inline constexpr Text kFirstHalf[] = {
     "1) What matters most to you, and interests you most, is to find, see and"_cp866,
     "understand a new possibility in anything at all. You can pick the most"_cp866,
     "valuable and promising of many options and never miss your chance."_cp866,
-    "2) You like to daydream and let your imagination run, yet you can also"_cp866,
+    "2) You like to daydream and let your imagination run free, yet you can also"_cp866,
     "forecast fairly accurately how events will develop."_cp866,
     "3) You have a gift for inspiring people to take up a promising cause, and you"_cp866,
     "can deftly juggle the moods and relationships of those around you."_cp866,
@@ -25,7 +25,7 @@ inline constexpr Text kSecondHalf[] = {
     "   6) You work only when the mood takes you, and big-picture tasks come more"_cp866,
     "   easily to you than careful work on the details."_cp866,
     "   7) You use the force of your will only in self-defence and never resort to"_cp866,
-    "   it in order to attack."_cp866,
+    "   it to attack."_cp866,
     "   8) You take little interest in the world of material things, find it hard to"_cp866,
 };
 

@@ -8,22 +8,22 @@ namespace psychotype::en::portraits {
 namespace maxim {
 
 inline constexpr Text kFirstHalf[] = {
-    "1) Structure is your element: you seek to find a system in everything, to"_cp866,
-    "fit into it, follow it and improve it by creating rules, instructions and"_cp866,
-    "standards. You are very fond of collecting things."_cp866,
+    "1) Structure is your element: in everything you look for a system to fit"_cp866,
+    "into, follow and improve by creating rules, instructions and standards."_cp866,
+    "You are very fond of collecting things."_cp866,
     "2) You can work on a large scale: you deal with what matters most first and"_cp866,
     "may leave the small things for later."_cp866,
     "3) You pursue your programme with purpose, keeping order and discipline and"_cp866,
     "demanding the same of those around you. You are always intent on taking your"_cp866,
     "proper place in the hierarchy, and the higher the better."_cp866,
     "4) You like making your surroundings comfortable, and you are good at it. You"_cp866,
-    "are an aesthete and have a fine sense of how well the people around you live."_cp866,
+    "are an aesthete, with a fine sense of how the people around you are faring."_cp866,
 };
 
 inline constexpr Text kSecondHalf[] = {
-    "   5) You find it hard to judge the prospects for production and what people"_cp866,
-    "   are capable of, and anything out of the ordinary is hard for you to accept."_cp866,
-    "   6) You dislike anything unpredictable, any change or sudden leap, and"_cp866,
+    "   5) You find it hard to judge how production may develop and what people"_cp866,
+    "   are capable of, and you do not take easily to anything out of the ordinary."_cp866,
+    "   6) You dislike anything unpredictable, any change or sudden shift, and"_cp866,
     "   prefer events to take a calm and planned course."_cp866,
     "   7) Your manner is courteous; you keep to the norms accepted in society and"_cp866,
     "   believe in upholding traditions."_cp866,

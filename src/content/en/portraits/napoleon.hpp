@@ -15,9 +15,9 @@ inline constexpr Text kFirstHalf[] = {
     "2) You like looking after the health and well-being of your family and the"_cp866,
     "look of your home, and you are good at it. You cook well, guided by general"_cp866,
     "principles of what is healthy and sensible."_cp866,
-    "3) You divide people into us and them, into superiors and inferiors, and you"_cp866,
-    "yourself aim for the highest possible place in the hierarchy."_cp866,
-    "4) You can judge the right distance to keep with people and easily manipulate"_cp866,
+    "3) You divide people into 'us' and 'them', into superiors and inferiors, and"_cp866,
+    "you yourself aim for the highest possible place in the hierarchy."_cp866,
+    "4) You can judge how much distance to keep from people and easily manipulate"_cp866,
     "them to reach your goals."_cp866,
 };
 
@@ -30,7 +30,7 @@ inline constexpr Text kSecondHalf[] = {
     "   7) You try to play the part of someone who sees into the heart of events,"_cp866,
     "   and you often overrate your own insight."_cp866,
     "   8) You are a doer, not one to spend long on dreams and fantasies"_cp866,
-    "   about distant prospects: you are much too firmly tied to"_cp866,
+    "   about distant prospects: you are much too firmly rooted in"_cp866,
 };
 
 }  // namespace napoleon

@@ -10,9 +10,9 @@ namespace stierlitz {
 inline constexpr Text kFirstHalf[] = {
     "1) You are geared to practical work and can turn out high-quality products"_cp866,
     "and achieve tangible results. You prefer to work neatly, thoroughly and"_cp866,
-    "methodically, seeing through to the end whatever you start. You make skilful"_cp866,
-    "use of people's labour as a factor of production, sharing out duties sensibly."_cp866,
-    "2) You favour principled approaches that let you fit the particular into an"_cp866,
+    "methodically, finishing whatever you start. You make skilful use of"_cp866,
+    "people's labour as a factor of production, sharing out duties sensibly."_cp866,
+    "2) You tend to work from general principles, fitting the particular into an"_cp866,
     "all-embracing system. You believe that in public life, too, people should keep"_cp866,
     "to the generally accepted rules. For you, the law is above all else."_cp866,
     "3) You strive for proportion and balance in search of overall harmony, guided"_cp866,
@@ -27,8 +27,8 @@ inline constexpr Text kFirstHalf[] = {
 inline constexpr Text kSecondHalf[] = {
     "   5) You have no time for anything that cannot be seen or touched. Fantasies,"_cp866,
     "   dreams and premonitions are not for you."_cp866,
-    "   6) You are poor at seeing new possibilities in anything and prefer to hold"_cp866,
-    "   on to the old ways that have been tried and tested. You are a conservative."_cp866,
+    "   6) You are not good at seeing new possibilities in anything and prefer to"_cp866,
+    "   hold on to the old, tried and tested ways. You are conservative."_cp866,
     "   7) You are not at home with emotions and the fine shades of feeling. You"_cp866,
     "   cannot always keep yourself in check, so at times you may suddenly blow up"_cp866,
     "   and shout at those around you."_cp866,

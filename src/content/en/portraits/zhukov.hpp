@@ -10,8 +10,8 @@ namespace zhukov {
 inline constexpr Text kFirstHalf[] = {
     "1) Your main qualities are a strong will, an irrepressible thirst for action,"_cp866,
     "a competitive streak and decisiveness. Winning matters to you above all."_cp866,
-    "2) You can create comfort and make any household object easy to use, but only"_cp866,
-    "if you still have the strength for it after overcoming obstacles. You have"_cp866,
+    "2) You can make a home comfortable and any household object easy to use, but"_cp866,
+    "only if you still have the energy for it after overcoming obstacles. You have"_cp866,
     "good taste in clothes."_cp866,
     "3) You can calculate the balance of forces precisely and tell the main line of"_cp866,
     "effort from the secondary ones. You are a superb organiser, equal to an"_cp866,
@@ -27,7 +27,7 @@ inline constexpr Text kSecondHalf[] = {
     "   6) You are harsh in showing your emotions and moods: you may shout at"_cp866,
     "   someone without even sensing that you have hurt them."_cp866,
     "   7) You find it hard to see anything new; you do not notice opportunities as"_cp866,
-    "   they open up and prefer to follow a path tried and tested in practice."_cp866,
+    "   they open up and prefer to follow a tried and tested path."_cp866,
     "   8) You reject everything irrational, believing there is no point in guessing"_cp866,
 };
 
