@@ -1,0 +1,111 @@
+// Where the time to the page's first screen goes, in a warm headless
+// browser: for the page, for the same page with its two data blocks empty
+// (the wasm and the program's script; it draws its first screen all the
+// same, and fails to take over after it) and for the plain <pre> page that
+// measure/web.sh writes; and for the page's elements as its first script
+// left them once it had drawn its first screen, written into the page in
+// place of that script (what a page that drew its first screen with no
+// script before it would cost), with its data blocks and without. Loads of
+// the five take turns (medians of 12):
+// when the document was parsed (readyState "interactive"), when the first
+// animation frame ran, and the first frame that showed the prompt row.
+// It shows whether the browser runs a frame before the whole document is
+// parsed, and what the data blocks' bytes cost.
+//
+//   node measure/web-first-frame.mjs PAGE_HTML PLAIN_HTML [ENGINE]   (chromium by default)
+import { readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { launch } from '../tests/web/browser.mjs';
+
+const [pagePath, plainPath, engine = 'chromium'] = process.argv.slice(2);
+const PAIRS = 12;
+const PROMPT_ROW = "Назначения кнопок 'h'?";
+
+const emptied = join(dirname(plainPath), 'page-without-data.html');
+writeFileSync(
+  emptied,
+  readFileSync(pagePath, 'utf8').replace(
+    /(<script id="program-(?:wasm|script)" type="[^"]*">)[^<]*(<\/script>)/g,
+    '$1$2',
+  ),
+);
+
+// The page's elements with the first screen drawn, taken from a load whose
+// program is held back.
+async function drawnElements(browser) {
+  const page = await browser.newPage();
+  await page.addInitScript(
+    "Object.defineProperty(navigator, 'languages', { get: () => ['ru'] }); window.psychotypeProgramHeld = new Promise(() => {});",
+  );
+  await page.open(pagePath);
+  await page.waitFor('document.querySelector(".first-screen") !== null', (drawn) => drawn, 10000, 'the first screen');
+  const html = await page.evaluate('document.getElementById("page").outerHTML');
+  await page.close();
+  return html;
+}
+
+function withoutFirstScript(text, elements) {
+  const main = text.indexOf('<main');
+  const afterMain = text.indexOf('</main>') + '</main>'.length;
+  const scriptEnd = text.indexOf('</script>', afterMain) + '</script>'.length;
+  return text.slice(0, main) + elements + text.slice(scriptEnd);
+}
+
+const WATCH = `(() => {
+  const at = (window.psychotypeFrames = { parsed: null, frame: null, shown: null });
+  document.addEventListener('readystatechange', () => {
+    if (at.parsed === null) at.parsed = performance.now();
+  });
+  const tick = () => {
+    const t = performance.now();
+    if (at.frame === null) at.frame = t;
+    if (document.body && document.body.innerText.includes(${JSON.stringify(PROMPT_ROW)})) {
+      at.shown = t;
+      return;
+    }
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+})();`;
+
+async function load(browser, path) {
+  const page = await browser.newPage();
+  await page.addInitScript("Object.defineProperty(navigator, 'languages', { get: () => ['ru'] });");
+  await page.addInitScript(WATCH);
+  await page.open(path);
+  const at = await page.waitFor('window.psychotypeFrames', (t) => t && t.shown > 0 && t.parsed > 0, 10000, 'the first screen');
+  await page.close();
+  return at;
+}
+
+const staticPage = join(dirname(plainPath), 'page-drawn.html');
+const staticEmptied = join(dirname(plainPath), 'page-drawn-without-data.html');
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kinds = [
+  ['page', pagePath],
+  ['page, data blocks empty', emptied],
+  ['page drawn, no first script', staticPage],
+  ['page drawn, no first script, data blocks empty', staticEmptied],
+  ['plain <pre>', plainPath],
+];
+const loads = kinds.map(() => []);
+const browser = await launch(engine);
+try {
+  const drawn = await drawnElements(browser);
+  writeFileSync(staticPage, withoutFirstScript(readFileSync(pagePath, 'utf8'), drawn));
+  writeFileSync(staticEmptied, withoutFirstScript(readFileSync(emptied, 'utf8'), drawn));
+  for (const [, path] of kinds) await load(browser, path);
+  for (let i = 0; i < PAIRS; i++) {
+    for (const [k, [, path]] of kinds.entries()) loads[k].push(await load(browser, path));
+  }
+} finally {
+  await browser.close();
+}
+for (const [k, [name]] of kinds.entries()) {
+  const of = (key) => median(loads[k].map((l) => l[key])).toFixed(1);
+  const before = loads[k].filter((l) => l.frame < l.parsed).length;
+  console.log(
+    `${engine}: ${name}: parsed ${of('parsed')} ms, first frame ${of('frame')} ms, shown ${of('shown')} ms` +
+      ` (medians of ${PAIRS}); a frame before the document was parsed in ${before} of ${PAIRS} loads`,
+  );
+}
