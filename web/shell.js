@@ -18,7 +18,6 @@ const psychotypeShell = (function () {
   // are the program's; these are the controls around it.
   const WORDS = {
     ru: {
-      name: 'Русский', // the language's button, in its own words
       title: 'Психотип',
       smallText: 'На этом экране текст теста мелкий.',
       largeText: 'Крупный текст',
@@ -47,7 +46,6 @@ const psychotypeShell = (function () {
       otherLanguage: 'Тест начнётся сначала на другом языке. Переключить?',
     },
     en: {
-      name: 'English',
       title: 'Psychotype',
       smallText: 'The text is small on this screen.',
       largeText: 'Large text',
@@ -76,21 +74,6 @@ const psychotypeShell = (function () {
     },
   };
   const LANGUAGES = Object.keys(WORDS);
-
-  // A button for every language of the page's words: the markup holds those
-  // of the first two, so that they stand before the script runs; any other
-  // is added after them.
-  for (const code of LANGUAGES) {
-    const group = byId('languages');
-    if (group.querySelector('button[data-language="' + code + '"]')) continue;
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.id = 'language-' + code;
-    button.lang = code;
-    button.dataset.language = code;
-    button.textContent = WORDS[code].name;
-    group.appendChild(button);
-  }
 
   // The address's fragment holds what a link names, and never reaches a
   // server: the edition, then, after slashes, a result by its type code and
