@@ -411,13 +411,15 @@ const psychotypeShell = (function () {
       enteredLine = enteredLine.length > capacity ? enteredLine.subarray(capacity) : null;
       return chunk;
     },
+    // Type code 0: the result has left the screen (a new pass, or back to
+    // the last question), and its buttons go with it.
     offerResult(bytes, typeCode) {
       page.resultText = new TextDecoder().decode(bytes);
       page.resultCode = typeCode;
       printText.textContent = page.resultText;
-      pageElement.classList.add('has-result');
-      copyButton.hidden = false;
-      linkButton.hidden = false;
+      pageElement.classList.toggle('has-result', typeCode > 0);
+      copyButton.hidden = linkButton.hidden = typeCode === 0;
+      resultField.hidden ||= typeCode === 0;
     },
   };
 

@@ -491,6 +491,24 @@ const cases = {
     });
   },
 
+  async 'the result\'s buttons leave with it: "n" at the final prompt, "r" back to question 4, and come back with the next result'(browser) {
+    // After each step: whether a result page is on the screen.
+    const table = [
+      ['h\r', false], ['\r', false], ['1\r', false], ['4\r', false], ['5\r', false], ['8\r', true], ['\r', true],
+      ['n\r', false], ['h\r', false], ['\r', false], ['1\r', false], ['4\r', false], ['5\r', false], ['8\r', true],
+      ['\r', true], ['r\r', false], ['7\r', true],
+    ];
+    const buttons = '["copy-result", "result-link"].map((id) => !document.getElementById(id).hidden).join()';
+    await runScreens(browser, 'the result buttons', table.map(([answer]) => keys(answer)), {
+      async afterStep(page, step) {
+        const [answer, result] = table[step - 1];
+        const wanted = [result, result].join();
+        const shown = await page.waitFor(buttons, (v) => v === wanted, 2000).then(() => null, (e) => String(e.lastValue));
+        if (shown !== null) throw new Error(`after step ${step} ${JSON.stringify(answer)}: the buttons shown: ${shown}, expected ${wanted}`);
+      },
+    });
+  },
+
   async "a link to one's result: copied after a pass, opened on both halves in both editions and views, the test taken from it"(browser) {
     const russian = transcriptAfterStatements('complete_pass');
     const address = `${pathToFileURL(pagePath).href}#ru/${russian.code}`;
