@@ -424,25 +424,27 @@ const psychotypeShell = (function () {
   };
 
   // A screen reader finds nothing in the widget's rows: the field the keys
-  // go into is named by the prompt the cursor stands after and described
-  // by the rest of the screen, which is also read out when it changes (a
-  // new screen, not each key typed at the prompt). The name is taken when
-  // a prompt is first asked on its row: keys typed after it move the
-  // cursor but leave the name as it is.
+  // go into is named by the prompt the cursor stands after, as the reading
+  // view's field is (a result page's last line shares its row with the
+  // final prompt), and described by the rest of the screen up to the
+  // prompt, which is also read out when it changes (a new screen, not each
+  // key typed at the prompt). The name is taken when a prompt is first
+  // asked on its row: keys typed after it move the cursor but leave the
+  // name as it is.
   const screenText = byId('screen-text');
   let describedRow = -1;
   function describeScreen() {
     if (page.view !== 'screen') return;
     const rows = page.rows();
     const { x, y } = page.cursor();
-    const text = rows
-      .slice(0, y)
+    const asked = rows[y].slice(0, x).trim();
+    const prompt = promptOf(asked);
+    const text = [...rows.slice(0, y), asked.slice(0, -prompt.length || undefined)]
       .map((row) => row.replace(/\s+$/, ''))
       .filter((row) => !DECORATION.test(row))
       .join('\n');
     if (screenText.textContent !== text || describedRow !== y) {
-      const prompt = rows[y].slice(0, x).trim();
-      term.textarea.setAttribute('aria-label', prompt === '' ? words().terminalField : prompt);
+      term.textarea.setAttribute('aria-label', prompt || words().terminalField);
       describedRow = y;
     }
     if (screenText.textContent !== text) screenText.textContent = text;
@@ -781,6 +783,8 @@ const psychotypeShell = (function () {
       return;
     }
     if (page.state === 'ended') statusLine.textContent = words().ended;
+    // The field asks nothing any more: it is named by the end.
+    if (term) term.textarea.setAttribute('aria-label', statusLine.textContent || words().ended);
     // The focus stays where it was: typing into the ended terminal does
     // nothing, as it must, instead of pressing a button by surprise; Tab
     // goes on to the button that takes the test again.

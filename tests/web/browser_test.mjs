@@ -1155,6 +1155,47 @@ const cases = {
     if (failures.length) throw new Error(failures.join('\n'));
   },
 
+  async 'a screen reader at the final prompt: the field named by the prompt alone, the description ending with the last line, named by the end after "y"'(browser) {
+    const failures = [];
+    for (const [language, name, ended] of [['ru', 'complete_pass', 'Тест окончен.'], ['en', 'en/maxim', 'The test has ended.']]) {
+      const transcript = transcriptAfterStatements(name);
+      const [, lastLine, prompt] = /^\s*(.*?)\s+((?:Выйти|Quit) y\/n\?)\s*$/.exec(linesAtFinalPrompt(transcript).pop());
+      await withPage(browser, { name: `final prompt, ${language}`, fragment: `#${language}/${transcript.code}` }, async (page) => {
+        await screenBecomes(page, screenAtFinalPrompt(transcript), `${name} at its final prompt`);
+        const label = 'document.querySelector(".xterm-helper-textarea").getAttribute("aria-label")';
+        const named = await page.waitFor(label, (v) => v === prompt, 2000).then(() => null, (e) => String(e.lastValue));
+        if (named !== null) {
+          failures.push(`${language}: the field at the final prompt is named ${JSON.stringify(named)}, not ${JSON.stringify(prompt)}`);
+          return;
+        }
+        const flat = (text) => text.replace(/\s+/g, ' ').trim();
+        let description;
+        if (isChromium) {
+          const field = (await page.accessibility()).described.find((f) => f.name === prompt);
+          description = field ? field.description : '(no field so named)';
+        } else {
+          if ((await page.findByRole('textbox', prompt)).length !== 1) failures.push(`${language}: no one text field named ${prompt}`);
+          description = await page.evaluate(
+            'document.getElementById(document.querySelector(".xterm-helper-textarea").getAttribute("aria-describedby")).textContent',
+          );
+        }
+        if (!flat(description).endsWith(flat(lastLine))) {
+          failures.push(`${language}: the description ends ${JSON.stringify(flat(description).slice(-80))}, not with ${JSON.stringify(lastLine)}`);
+        }
+        await page.type('y');
+        await page.press(ENTER);
+        await expectState(page, 'ended', `${language} after "y"`);
+        const after = await page.waitFor(label, (v) => v === ended, 2000).then(() => null, (e) => String(e.lastValue));
+        if (after !== null) failures.push(`${language}: after "y" the field is named ${JSON.stringify(after)}`);
+        const fields = isChromium ? (await page.accessibility()).fields : [];
+        if (isChromium ? fields.includes(prompt) : (await page.findByRole('textbox', prompt)).length !== 0) {
+          failures.push(`${language}: after "y" a field is still named ${JSON.stringify(prompt)}`);
+        }
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
   async 'axe finds no violation on the screen and in the reading view: first screen, a question, a result'(browser) {
     const axe = readFileSync(createRequire(join(repo, 'web', 'package.json')).resolve('axe-core/axe.min.js'), 'utf8');
     const failures = [];
