@@ -20,6 +20,7 @@ const psychotypeShell = (function () {
     ru: {
       title: 'Психотип',
       smallText: 'На этом экране текст теста мелкий.',
+      noRoom: 'Тест не помещается в окне.',
       largeText: 'Крупный текст',
       readerRegion: 'Текст теста',
       answer: 'Ответ:',
@@ -48,6 +49,7 @@ const psychotypeShell = (function () {
     en: {
       title: 'Psychotype',
       smallText: 'The text is small on this screen.',
+      noRoom: 'The test does not fit in the window.',
       largeText: 'Large text',
       readerRegion: 'Text of the test',
       answer: 'Answer:',
@@ -129,7 +131,6 @@ const psychotypeShell = (function () {
       byId(id).textContent = value;
     };
     text('heading', w.title);
-    text('reader-offer-text', w.smallText);
     text('reader-offer-button', w.largeText);
     byId('reader').setAttribute('aria-label', w.readerRegion);
     text('touch-label', w.answer);
@@ -448,7 +449,10 @@ const psychotypeShell = (function () {
       describedRow = y;
     }
     if (screenText.textContent !== text) screenText.textContent = text;
+    // Zoomed past the window the page scrolls: the field the keys go into,
+    // which the widget keeps on the cursor's cell, is kept in view.
     if (pageElement.classList.contains('typing')) keepAnswerInView();
+    else term.textarea.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   }
 
   // The first screen counts as shown once the widget has drawn what was
@@ -607,9 +611,10 @@ const psychotypeShell = (function () {
     let layout = chooseLayout(view.zoom);
     // Small text, or a zoomed terminal that no longer fits the window: the
     // reading view, whose lines wrap, is offered above it.
-    const offered = (chosen) => chosen.size < LEGIBLE_FONT || (view.zoom > 1 && chosen.size > chooseLayout(1).size);
-    if (offered(layout)) {
+    const small = layout.size < LEGIBLE_FONT;
+    if (small || (view.zoom > 1 && layout.size > chooseLayout(1).size)) {
       readerOffer.hidden = false;
+      byId('reader-offer-text').textContent = small ? words().smallText : words().noRoom;
       layout = chooseLayout(view.zoom);
     }
     pageElement.classList.toggle('side', layout.side);

@@ -790,6 +790,74 @@ const cases = {
     if (failures.length) throw new Error(failures.join('\n'));
   },
 
+  async 'zoomed past the window: the cursor and the field kept in view while typing, the offer saying the test does not fit, Tab reaching it'(browser) {
+    const window = { width: 1280, height: 800 };
+    const failures = [];
+    // The cursor's cell and the focused field, both inside the window.
+    const inView = `(() => {
+      const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+      const { x, y } = psychotypePage.cursor();
+      const [w, h] = [screen.width / 80, screen.height / 25];
+      const root = document.documentElement;
+      const inside = (left, top, width, height) =>
+        left >= -0.5 && top >= -0.5 && left + width <= root.clientWidth + 0.5 && top + height <= root.clientHeight + 0.5;
+      const field = document.activeElement.getBoundingClientRect();
+      return inside(screen.left + x * w, screen.top + y * h, w, h) && inside(field.left, field.top, field.width, field.height)
+        ? 'in view' : JSON.stringify({ cursor: [screen.left + x * w, screen.top + y * h], field: [field.left, field.top], window: [root.clientWidth, root.clientHeight] });
+    })()`;
+    const offerText = 'document.getElementById("reader-offer").hidden ? null : document.getElementById("reader-offer-text").textContent';
+    for (const [language, noRoom] of [['ru', 'Тест не помещается в окне.'], ['en', 'The test does not fit in the window.']]) {
+      await withPage(browser, { name: `zoomed, ${language}`, viewport: window, fragment: `#${language}` }, async (page) => {
+        await expectState(page, 'running', 'the first run');
+        const steps = [keys(ENTER), keys('1\r'), keys('4\r'), keys('5\r'), keys('8\r'), keys(ENTER), keys('r\r'), keys('8\r'), keys(ENTER)];
+        const expected = expectedScreens(steps, language);
+        for (let i = 0; i < steps.length; i++) {
+          const zoom = i < 5 ? 2 : 4;
+          if (i === 0 || i === 5) {
+            await zoomTo(page, window, zoom);
+            const text = await page.evaluate(offerText);
+            if (text !== noRoom) failures.push(`${language} at ${zoom * 100} %: the offer says ${JSON.stringify(text)}`);
+          }
+          const what = `${language} at ${zoom * 100} %, after ${JSON.stringify(steps[i].keys)}`;
+          // A key typed at the prompt, then the answer.
+          const answer = steps[i].keys;
+          if (answer.length > 1) {
+            await page.type(answer[0]);
+            const typed = await page.waitFor(inView, (v) => v === 'in view', 2000).then(() => null, (e) => String(e.lastValue));
+            if (typed) failures.push(`${what}: while typing, out of view: ${typed}`);
+            await page.press(ENTER);
+          } else {
+            await page.press(answer);
+          }
+          await screenBecomes(page, expected[i + 1], what);
+          const shown = await page.waitFor(inView, (v) => v === 'in view', 2000).then(() => null, (e) => String(e.lastValue));
+          if (shown) failures.push(`${what}: out of view: ${shown}`);
+        }
+      });
+    }
+    // The offer comes first after the terminal for Tab, whichever makes it
+    // shown: a zoom, or a window where the text is small.
+    for (const [size, viewport, zoom, text] of [
+      ['1280x800 at 200 %', window, 2, 'Тест не помещается в окне.'],
+      ['400x300', { width: 400, height: 300 }, 1, 'На этом экране текст теста мелкий.'],
+    ]) {
+      await withPage(browser, { name: `the offer's place for Tab, ${size}`, viewport }, async (page) => {
+        await expectState(page, 'running', 'the first run');
+        if (zoom !== 1) await zoomTo(page, window, zoom);
+        const shown = await page.evaluate(offerText);
+        if (shown !== text) failures.push(`${size}: the offer says ${JSON.stringify(shown)}`);
+        const order = [];
+        for (const key of [TAB, TAB, 'ShiftTab', 'ShiftTab']) {
+          await page.press(key);
+          order.push(await focused(page));
+        }
+        const wanted = ['reader-offer-button', 'reader-switch', 'reader-offer-button', 'xterm-helper-textarea'];
+        if (!order.every((at, i) => at.includes(wanted[i]))) failures.push(`${size}: Tab, Tab, Shift+Tab, Shift+Tab from the terminal reach ${JSON.stringify(order)}`);
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
   async 'a large screen: the terminal and its controls centred, as large as the window allows'(browser) {
     const failures = [];
     for (const window of [{ width: 2560, height: 1440 }, { width: 3840, height: 2160 }]) {
