@@ -18,9 +18,9 @@ const psychotypeShell = (function () {
   // are the program's; these are the controls around it.
   const WORDS = {
     ru: {
-      name: 'Русский', // the language's button, in its own words
       title: 'Психотип',
       smallText: 'На этом экране текст теста мелкий.',
+      noRoom: 'Тест не помещается в окне.',
       largeText: 'Крупный текст',
       readerRegion: 'Текст теста',
       answer: 'Ответ:',
@@ -47,9 +47,9 @@ const psychotypeShell = (function () {
       otherLanguage: 'Тест начнётся сначала на другом языке. Переключить?',
     },
     en: {
-      name: 'English',
       title: 'Psychotype',
       smallText: 'The text is small on this screen.',
+      noRoom: 'The test does not fit in the window.',
       largeText: 'Large text',
       readerRegion: 'Text of the test',
       answer: 'Answer:',
@@ -76,21 +76,6 @@ const psychotypeShell = (function () {
     },
   };
   const LANGUAGES = Object.keys(WORDS);
-
-  // A button for every language of the page's words: the markup holds those
-  // of the first two, so that they stand before the script runs; any other
-  // is added after them.
-  for (const code of LANGUAGES) {
-    const group = byId('languages');
-    if (group.querySelector('button[data-language="' + code + '"]')) continue;
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.id = 'language-' + code;
-    button.lang = code;
-    button.dataset.language = code;
-    button.textContent = WORDS[code].name;
-    group.appendChild(button);
-  }
 
   // The address's fragment holds what a link names, and never reaches a
   // server: the edition, then, after slashes, a result by its type code and
@@ -146,7 +131,6 @@ const psychotypeShell = (function () {
       byId(id).textContent = value;
     };
     text('heading', w.title);
-    text('reader-offer-text', w.smallText);
     text('reader-offer-button', w.largeText);
     byId('reader').setAttribute('aria-label', w.readerRegion);
     text('touch-label', w.answer);
@@ -428,40 +412,47 @@ const psychotypeShell = (function () {
       enteredLine = enteredLine.length > capacity ? enteredLine.subarray(capacity) : null;
       return chunk;
     },
+    // Type code 0: the result has left the screen (a new pass, or back to
+    // the last question), and its buttons go with it.
     offerResult(bytes, typeCode) {
       page.resultText = new TextDecoder().decode(bytes);
       page.resultCode = typeCode;
       printText.textContent = page.resultText;
-      pageElement.classList.add('has-result');
-      copyButton.hidden = false;
-      linkButton.hidden = false;
+      pageElement.classList.toggle('has-result', typeCode > 0);
+      copyButton.hidden = linkButton.hidden = typeCode === 0;
+      resultField.hidden ||= typeCode === 0;
     },
   };
 
   // A screen reader finds nothing in the widget's rows: the field the keys
-  // go into is named by the prompt the cursor stands after and described
-  // by the rest of the screen, which is also read out when it changes (a
-  // new screen, not each key typed at the prompt). The name is taken when
-  // a prompt is first asked on its row: keys typed after it move the
-  // cursor but leave the name as it is.
+  // go into is named by the prompt the cursor stands after, as the reading
+  // view's field is (a result page's last line shares its row with the
+  // final prompt), and described by the rest of the screen up to the
+  // prompt, which is also read out when it changes (a new screen, not each
+  // key typed at the prompt). The name is taken when a prompt is first
+  // asked on its row: keys typed after it move the cursor but leave the
+  // name as it is.
   const screenText = byId('screen-text');
   let describedRow = -1;
   function describeScreen() {
     if (page.view !== 'screen') return;
     const rows = page.rows();
     const { x, y } = page.cursor();
-    const text = rows
-      .slice(0, y)
+    const asked = rows[y].slice(0, x).trim();
+    const prompt = promptOf(asked);
+    const text = [...rows.slice(0, y), asked.slice(0, -prompt.length || undefined)]
       .map((row) => row.replace(/\s+$/, ''))
       .filter((row) => !DECORATION.test(row))
       .join('\n');
     if (screenText.textContent !== text || describedRow !== y) {
-      const prompt = rows[y].slice(0, x).trim();
-      term.textarea.setAttribute('aria-label', prompt === '' ? words().terminalField : prompt);
+      term.textarea.setAttribute('aria-label', prompt || words().terminalField);
       describedRow = y;
     }
     if (screenText.textContent !== text) screenText.textContent = text;
+    // Zoomed past the window the page scrolls: the field the keys go into,
+    // which the widget keeps on the cursor's cell, is kept in view.
     if (pageElement.classList.contains('typing')) keepAnswerInView();
+    else term.textarea.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   }
 
   // The first screen counts as shown once the widget has drawn what was
@@ -620,9 +611,10 @@ const psychotypeShell = (function () {
     let layout = chooseLayout(view.zoom);
     // Small text, or a zoomed terminal that no longer fits the window: the
     // reading view, whose lines wrap, is offered above it.
-    const offered = (chosen) => chosen.size < LEGIBLE_FONT || (view.zoom > 1 && chosen.size > chooseLayout(1).size);
-    if (offered(layout)) {
+    const small = layout.size < LEGIBLE_FONT;
+    if (small || (view.zoom > 1 && layout.size > chooseLayout(1).size)) {
       readerOffer.hidden = false;
+      byId('reader-offer-text').textContent = small ? words().smallText : words().noRoom;
       layout = chooseLayout(view.zoom);
     }
     pageElement.classList.toggle('side', layout.side);
@@ -796,6 +788,8 @@ const psychotypeShell = (function () {
       return;
     }
     if (page.state === 'ended') statusLine.textContent = words().ended;
+    // The field asks nothing any more: it is named by the end.
+    if (term) term.textarea.setAttribute('aria-label', statusLine.textContent || words().ended);
     // The focus stays where it was: typing into the ended terminal does
     // nothing, as it must, instead of pressing a button by surprise; Tab
     // goes on to the button that takes the test again.

@@ -16,8 +16,15 @@ int questionNumberOf(DialogStep step) {
     return 0;
 }
 
+// The intro and the questions take the result page off the screen: until a
+// result page is shown again, no psychotype is.
 void runFrom(DialogStep step, Dialog& dialog) {
-    while (step != DialogStep::End) step = runStep(step, dialog);
+    while (step != DialogStep::End) {
+        if (step == DialogStep::Intro || questionNumberOf(step) != 0) {
+            dialog.state.shownPsychotype = nullptr;
+        }
+        step = runStep(step, dialog);
+    }
 }
 
 }  // namespace

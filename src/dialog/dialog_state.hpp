@@ -45,7 +45,9 @@ struct DialogState {
     std::string pageAnswer;
     std::string exitAnswer;
     TypeCode typeCode;
-    const Psychotype* shownPsychotype = nullptr;  // a row of the edition's table
+    // The result page's psychotype (a row of the edition's table) from the
+    // last question until the intro or a question is shown again.
+    const Psychotype* shownPsychotype = nullptr;
 };
 
 // What a step works with.

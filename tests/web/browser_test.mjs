@@ -491,6 +491,24 @@ const cases = {
     });
   },
 
+  async 'the result\'s buttons leave with it: "n" at the final prompt, "r" back to question 4, and come back with the next result'(browser) {
+    // After each step: whether a result page is on the screen.
+    const table = [
+      ['h\r', false], ['\r', false], ['1\r', false], ['4\r', false], ['5\r', false], ['8\r', true], ['\r', true],
+      ['n\r', false], ['h\r', false], ['\r', false], ['1\r', false], ['4\r', false], ['5\r', false], ['8\r', true],
+      ['\r', true], ['r\r', false], ['7\r', true],
+    ];
+    const buttons = '["copy-result", "result-link"].map((id) => !document.getElementById(id).hidden).join()';
+    await runScreens(browser, 'the result buttons', table.map(([answer]) => keys(answer)), {
+      async afterStep(page, step) {
+        const [answer, result] = table[step - 1];
+        const wanted = [result, result].join();
+        const shown = await page.waitFor(buttons, (v) => v === wanted, 2000).then(() => null, (e) => String(e.lastValue));
+        if (shown !== null) throw new Error(`after step ${step} ${JSON.stringify(answer)}: the buttons shown: ${shown}, expected ${wanted}`);
+      },
+    });
+  },
+
   async "a link to one's result: copied after a pass, opened on both halves in both editions and views, the test taken from it"(browser) {
     const russian = transcriptAfterStatements('complete_pass');
     const address = `${pathToFileURL(pagePath).href}#ru/${russian.code}`;
@@ -767,6 +785,74 @@ const cases = {
             failures.push(`${size} opened at 200 %: a cell of ${cell(reopened)} device px, ${cell(two)} when zoomed on the open page`);
           }
         }
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
+  async 'zoomed past the window: the cursor and the field kept in view while typing, the offer saying the test does not fit, Tab reaching it'(browser) {
+    const window = { width: 1280, height: 800 };
+    const failures = [];
+    // The cursor's cell and the focused field, both inside the window.
+    const inView = `(() => {
+      const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+      const { x, y } = psychotypePage.cursor();
+      const [w, h] = [screen.width / 80, screen.height / 25];
+      const root = document.documentElement;
+      const inside = (left, top, width, height) =>
+        left >= -0.5 && top >= -0.5 && left + width <= root.clientWidth + 0.5 && top + height <= root.clientHeight + 0.5;
+      const field = document.activeElement.getBoundingClientRect();
+      return inside(screen.left + x * w, screen.top + y * h, w, h) && inside(field.left, field.top, field.width, field.height)
+        ? 'in view' : JSON.stringify({ cursor: [screen.left + x * w, screen.top + y * h], field: [field.left, field.top], window: [root.clientWidth, root.clientHeight] });
+    })()`;
+    const offerText = 'document.getElementById("reader-offer").hidden ? null : document.getElementById("reader-offer-text").textContent';
+    for (const [language, noRoom] of [['ru', 'Тест не помещается в окне.'], ['en', 'The test does not fit in the window.']]) {
+      await withPage(browser, { name: `zoomed, ${language}`, viewport: window, fragment: `#${language}` }, async (page) => {
+        await expectState(page, 'running', 'the first run');
+        const steps = [keys(ENTER), keys('1\r'), keys('4\r'), keys('5\r'), keys('8\r'), keys(ENTER), keys('r\r'), keys('8\r'), keys(ENTER)];
+        const expected = expectedScreens(steps, language);
+        for (let i = 0; i < steps.length; i++) {
+          const zoom = i < 5 ? 2 : 4;
+          if (i === 0 || i === 5) {
+            await zoomTo(page, window, zoom);
+            const text = await page.evaluate(offerText);
+            if (text !== noRoom) failures.push(`${language} at ${zoom * 100} %: the offer says ${JSON.stringify(text)}`);
+          }
+          const what = `${language} at ${zoom * 100} %, after ${JSON.stringify(steps[i].keys)}`;
+          // A key typed at the prompt, then the answer.
+          const answer = steps[i].keys;
+          if (answer.length > 1) {
+            await page.type(answer[0]);
+            const typed = await page.waitFor(inView, (v) => v === 'in view', 2000).then(() => null, (e) => String(e.lastValue));
+            if (typed) failures.push(`${what}: while typing, out of view: ${typed}`);
+            await page.press(ENTER);
+          } else {
+            await page.press(answer);
+          }
+          await screenBecomes(page, expected[i + 1], what);
+          const shown = await page.waitFor(inView, (v) => v === 'in view', 2000).then(() => null, (e) => String(e.lastValue));
+          if (shown) failures.push(`${what}: out of view: ${shown}`);
+        }
+      });
+    }
+    // The offer comes first after the terminal for Tab, whichever makes it
+    // shown: a zoom, or a window where the text is small.
+    for (const [size, viewport, zoom, text] of [
+      ['1280x800 at 200 %', window, 2, 'Тест не помещается в окне.'],
+      ['400x300', { width: 400, height: 300 }, 1, 'На этом экране текст теста мелкий.'],
+    ]) {
+      await withPage(browser, { name: `the offer's place for Tab, ${size}`, viewport }, async (page) => {
+        await expectState(page, 'running', 'the first run');
+        if (zoom !== 1) await zoomTo(page, window, zoom);
+        const shown = await page.evaluate(offerText);
+        if (shown !== text) failures.push(`${size}: the offer says ${JSON.stringify(shown)}`);
+        const order = [];
+        for (const key of [TAB, TAB, 'ShiftTab', 'ShiftTab']) {
+          await page.press(key);
+          order.push(await focused(page));
+        }
+        const wanted = ['reader-offer-button', 'reader-switch', 'reader-offer-button', 'xterm-helper-textarea'];
+        if (!order.every((at, i) => at.includes(wanted[i]))) failures.push(`${size}: Tab, Tab, Shift+Tab, Shift+Tab from the terminal reach ${JSON.stringify(order)}`);
       });
     }
     if (failures.length) throw new Error(failures.join('\n'));
@@ -1131,6 +1217,47 @@ const cases = {
             await page.press(BACKSPACE);
           }
           if (i + 1 < expected.length) await page.type(i === 0 ? ENTER : '1\r4\r5\r8\r');
+        }
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
+  async 'a screen reader at the final prompt: the field named by the prompt alone, the description ending with the last line, named by the end after "y"'(browser) {
+    const failures = [];
+    for (const [language, name, ended] of [['ru', 'complete_pass', 'Тест окончен.'], ['en', 'en/maxim', 'The test has ended.']]) {
+      const transcript = transcriptAfterStatements(name);
+      const [, lastLine, prompt] = /^\s*(.*?)\s+((?:Выйти|Quit) y\/n\?)\s*$/.exec(linesAtFinalPrompt(transcript).pop());
+      await withPage(browser, { name: `final prompt, ${language}`, fragment: `#${language}/${transcript.code}` }, async (page) => {
+        await screenBecomes(page, screenAtFinalPrompt(transcript), `${name} at its final prompt`);
+        const label = 'document.querySelector(".xterm-helper-textarea").getAttribute("aria-label")';
+        const named = await page.waitFor(label, (v) => v === prompt, 2000).then(() => null, (e) => String(e.lastValue));
+        if (named !== null) {
+          failures.push(`${language}: the field at the final prompt is named ${JSON.stringify(named)}, not ${JSON.stringify(prompt)}`);
+          return;
+        }
+        const flat = (text) => text.replace(/\s+/g, ' ').trim();
+        let description;
+        if (isChromium) {
+          const field = (await page.accessibility()).described.find((f) => f.name === prompt);
+          description = field ? field.description : '(no field so named)';
+        } else {
+          if ((await page.findByRole('textbox', prompt)).length !== 1) failures.push(`${language}: no one text field named ${prompt}`);
+          description = await page.evaluate(
+            'document.getElementById(document.querySelector(".xterm-helper-textarea").getAttribute("aria-describedby")).textContent',
+          );
+        }
+        if (!flat(description).endsWith(flat(lastLine))) {
+          failures.push(`${language}: the description ends ${JSON.stringify(flat(description).slice(-80))}, not with ${JSON.stringify(lastLine)}`);
+        }
+        await page.type('y');
+        await page.press(ENTER);
+        await expectState(page, 'ended', `${language} after "y"`);
+        const after = await page.waitFor(label, (v) => v === ended, 2000).then(() => null, (e) => String(e.lastValue));
+        if (after !== null) failures.push(`${language}: after "y" the field is named ${JSON.stringify(after)}`);
+        const fields = isChromium ? (await page.accessibility()).fields : [];
+        if (isChromium ? fields.includes(prompt) : (await page.findByRole('textbox', prompt)).length !== 0) {
+          failures.push(`${language}: after "y" a field is still named ${JSON.stringify(prompt)}`);
         }
       });
     }

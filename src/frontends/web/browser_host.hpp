@@ -60,7 +60,7 @@ class BrowserLineStream final : public console::LineStream {
 };
 
 // Tells the page the plain text of the result shown last, in UTF-8, and
-// the type code that links to it.
+// the type code that links to it; an empty text and 0 once none is shown.
 void offerResult(std::string_view utf8Text, int typeCode);
 
 }  // namespace psychotype::web

@@ -52,14 +52,18 @@ std::optional<int> linkedTypeCode(const char* text) {
 }
 
 // Offers the shown result, and its type code for a link, to the page each
-// time it changes.
+// time it changes; an empty text with type code 0 once no result is shown.
 class ResultOffer {
   public:
     ResultOffer(const psychotype::Edition& edition, const DialogState& state)
         : edition_(edition), state_(state) {}
     void update() {
-        if (state_.shownPsychotype == nullptr || state_.shownPsychotype == offered_) return;
+        if (state_.shownPsychotype == offered_) return;
         offered_ = state_.shownPsychotype;
+        if (offered_ == nullptr) {
+            psychotype::web::offerResult({}, 0);
+            return;
+        }
         psychotype::web::offerResult(
             utf8Lines(psychotype::dialog::resultPageLines(edition_, *offered_)), offered_->code);
     }
