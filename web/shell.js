@@ -1088,9 +1088,11 @@ const psychotypeShell = (function () {
     Enter: '\r', Backspace: '\x7f', Escape: '\x1b', ArrowUp: '\x1b[A', ArrowDown: '\x1b[B',
     ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D', Home: '\x1b[H', End: '\x1b[F', Delete: '\x1b[3~',
   };
+  // Where the keys typed go to the terminal: the page itself, before the
+  // widget has a field to focus, or the widget.
+  const typedIntoTerminal = (at) => at === null || at === document.body || at === document.documentElement || terminalElement.contains(at);
   function keyBeforeTheWidget(event) {
-    const at = event.target;
-    if (at !== document.body && at !== document.documentElement && !terminalElement.contains(at)) return;
+    if (!typedIntoTerminal(event.target)) return;
     if (event.altKey || event.metaKey || event.isComposing) return;
     // Ctrl+V and Ctrl+C stay the browser's, as on the widget (see isPagesKey).
     if (event.ctrlKey && /^[vc]$/i.test(event.key)) return;
@@ -1207,6 +1209,10 @@ const psychotypeShell = (function () {
     // (switching to the main screen it already shows changes nothing else).
     term.write('\x1b[?1047l');
     term.onData(typeBytes);
+    // The keys typed from now on go to the widget's own field: focused at
+    // once, not only once the program runs, so that none typed while the
+    // program is made ready falls on the page with nothing to take it.
+    if (typedIntoTerminal(document.activeElement)) focusInput();
     terminalElement.addEventListener('click', () => focusInput());
     if (document.fonts) document.fonts.ready.then(calibrate);
 

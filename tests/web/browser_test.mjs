@@ -180,6 +180,16 @@ const keys = (text) => ({ keys: text });
 const holdProgram = (page) =>
   page.addInitScript('window.psychotypeProgramHeld = new Promise((r) => { window.psychotypeReleaseProgram = r; });');
 
+// Holds back only the program's compiled code (psychotypeReleaseWasm lets
+// it go): the widget is set up and the program is not yet running, as on
+// a slow machine.
+const holdWasm = (page) =>
+  page.addInitScript(`(() => {
+    const compile = WebAssembly.compile.bind(WebAssembly);
+    const held = new Promise((r) => { window.psychotypeReleaseWasm = r; });
+    WebAssembly.compile = (bytes) => compile(bytes).then((compiled) => held.then(() => compiled));
+  })()`);
+
 // The languages the visitor's browser prefers, in order; the page starts
 // in the first of its two editions among them. Unless a case says
 // otherwise the visitor prefers Russian.
@@ -597,14 +607,29 @@ const cases = {
 
   async 'keys typed before the program runs are answered in order, as the plain transcript answers them'(browser) {
     const russian = transcriptAfterStatements('complete_pass');
-    await withPage(browser, { name: 'keys before the program', beforeOpen: holdProgram }, async (page) => {
-      await page.type('h\r\r1\r4\r5\r8\r\r');
-      if ((await page.evaluate('psychotypePage.state')) !== 'loading') throw new Error('the program ran before it was let');
-      await page.evaluate('psychotypeReleaseProgram(), true');
-      await screenBecomes(page, screenAtFinalPrompt(russian), 'the result page, from keys typed before the program ran');
-      await page.type('y\r');
-      await expectState(page, 'ended', 'after "y"');
-    });
+    // Typed on the page's own first screen, and on the widget's while the
+    // program is still being made ready.
+    const moments = [
+      { name: 'before the widget', beforeOpen: holdProgram, ready: "!document.querySelector('.xterm')", release: 'psychotypeReleaseProgram()' },
+      { name: 'on the widget', beforeOpen: holdWasm, ready: "!!document.querySelector('.xterm')", release: 'psychotypeReleaseWasm()' },
+    ];
+    const failures = [];
+    for (const moment of moments) {
+      try {
+        await withPage(browser, { name: `keys ${moment.name}`, beforeOpen: moment.beforeOpen }, async (page) => {
+          await page.waitFor(`psychotypePage.state === 'loading' && ${moment.ready}`, (v) => v, 5000, 'the page loading');
+          await page.type('h\r\r1\r4\r5\r8\r\r');
+          if ((await page.evaluate('psychotypePage.state')) !== 'loading') throw new Error('the program ran before it was let');
+          await page.evaluate(`${moment.release}, true`);
+          await screenBecomes(page, screenAtFinalPrompt(russian), 'the result page, from keys typed before the program ran');
+          await page.type('y\r');
+          await expectState(page, 'ended', 'after "y"');
+        });
+      } catch (error) {
+        failures.push(`${moment.name}: ${error.message}`);
+      }
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
   },
 
   async 'over plain http a refused copy is not called copied: the result is selected, and Ctrl+C copies it'(browser) {
