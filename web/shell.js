@@ -361,23 +361,21 @@ const psychotypeShell = (function () {
     return line.trim().replace(/^.*[.!…]\s+(?=\S)/u, '');
   }
 
-  readerForm.addEventListener('submit', (event) => {
-    event.preventDefault();
-    if (page.state !== 'running' || page.view !== 'reader') return;
-    enteredLines.push(utf8.encode(readerLine.value));
+  // Before the program runs (state "loading") the lines are kept for it,
+  // as the keys typed on the screen are.
+  function enterLine(line) {
+    if ((page.state !== 'running' && page.state !== 'loading') || page.view !== 'reader') return false;
+    enteredLines.push(utf8.encode(line));
     page.answered = true;
-    readerLine.value = '';
     answeredLink();
     wake(INPUT_READY);
+    return true;
+  }
+  readerForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    if (enterLine(readerLine.value)) readerLine.value = '';
   });
-  readerLine.addEventListener('paste', (event) =>
-    answerPastedLines(readerLine, event, (line) => {
-      if (page.state !== 'running' || page.view !== 'reader') return;
-      enteredLines.push(utf8.encode(line));
-      page.answered = true;
-      wake(INPUT_READY);
-    }),
-  );
+  readerLine.addEventListener('paste', (event) => answerPastedLines(readerLine, event, enterLine));
   readerLine.addEventListener('keydown', (event) => {
     if (event.ctrlKey && event.code === 'Backslash') {
       event.preventDefault();
@@ -752,9 +750,12 @@ const psychotypeShell = (function () {
 
   async function startRun() {
     const view = readerSwitch.checked ? 'reader' : 'screen';
-    // The first run answers the keys typed while the page was loading.
-    if (page.runs > 0) typed = [];
-    enteredLines = [];
+    // The first run answers the keys and lines typed while the page was
+    // loading; a line ended among them is an answer given.
+    if (page.runs > 0) {
+      typed = [];
+      enteredLines = [];
+    }
     enteredLine = null;
     breakPending = false;
     openLine = null;
@@ -762,7 +763,8 @@ const psychotypeShell = (function () {
     readerLog.textContent = '';
     screenText.textContent = '';
     describedRow = -1;
-    page.answered = false;
+    const isLineEnd = (byte) => byte === 0x0d || byte === 0x0a;
+    page.answered = view === 'reader' ? enteredLines.length > 0 : typed.some((bytes) => bytes.some(isLineEnd));
     readerLabel.textContent = words().answer;
     copyButton.hidden = true;
     linkButton.hidden = true;
