@@ -636,8 +636,10 @@ const cases = {
           if ((await page.evaluate('psychotypePage.state')) !== 'loading') throw new Error('the program ran before it was let');
           await page.evaluate(`${moment.release}, true`);
           await moment.shown(page);
-          // Those answers count: the other language would lose them, so it asks.
+          // Those answers count: the other language would lose them, so it
+          // asks (before it starts, so the question is seen by then).
           await page.click('#language-en');
+          await page.waitFor('psychotypePage.language + psychotypePage.runs', (v) => v === 'en2', 5000, 'the English run');
           if (page.dialogs.length !== 1) throw new Error(`switching the language after them asked ${page.dialogs.length} times`);
         });
       } catch (error) {
