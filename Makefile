@@ -1,7 +1,8 @@
 # `make` builds build/psychotype, `make run` installs what building needs if
-# it is missing and starts it. `make test` installs whatever the tests need
-# and is missing (scripts/install-test-deps.sh, through sudo when not root)
-# and runs `make check`: the formatting check, the sanitized Debug test tree
+# it is missing and starts it (`make run ARGS='--lang en'` in English).
+# `make test` installs whatever the tests need and is missing
+# (scripts/install-test-deps.sh, through sudo when not root) and runs
+# `make check`: the formatting check, the sanitized Debug test tree
 # and every test through ctest, the Release test tree (-Werror, as the
 # optimiser warns differently) and its fast tests, and each fuzz target for
 # a few seconds from its seeds. `make check` does the same without
@@ -18,7 +19,9 @@ TEST_BUILD   := build-test
 RELEASE_TEST_BUILD := build-release-test
 WEB_BUILD    := build-web
 FUZZ_BUILD   := build-fuzz
-FUZZ_TARGETS := key_decoder_fuzz renderer_fuzz dialog_fuzz
+# Every fuzz program; `FUZZ_TARGETS="renderer dialog" make fuzz` runs only
+# those named (scripts/run-fuzz.sh).
+FUZZ_BINARIES := key_decoder_fuzz renderer_fuzz dialog_fuzz
 FUZZ_SECONDS ?= 240
 FUZZ_SMOKE_SECONDS ?= 5
 JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
@@ -30,10 +33,11 @@ all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
+# ARGS go to the program: make run ARGS='--lang en'.
 run:
 	scripts/install-test-deps.sh --build
 	$(MAKE) all
-	./$(BUILD)/psychotype
+	./$(BUILD)/psychotype $(ARGS)
 
 # Installs what the tests need and is missing, then runs them all.
 test: deps
@@ -64,7 +68,7 @@ release-check:
 # The fuzz targets need clang and its libFuzzer, and the core built with it.
 fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPSYCHOTYPE_FUZZ=ON -DPSYCHOTYPE_WERROR=ON
-	cmake --build $(FUZZ_BUILD) --target $(FUZZ_TARGETS) -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) --target $(FUZZ_BINARIES) -j $(JOBS)
 
 # Without clang (make test installs it) the smoke run says so and passes.
 fuzz-smoke:

@@ -88,8 +88,7 @@ if(PSYCHOTYPE_TESTS)
   add_test(NAME manual_pages_render_without_warnings
     COMMAND ${PACKAGE_TESTS}/check-manual-pages.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
   add_test(NAME exit_statuses_documented_are_returned
-    COMMAND ${PACKAGE_TESTS}/check-exit-statuses.sh $<TARGET_FILE:psychotype>
-            ${CMAKE_SOURCE_DIR}/man/psychotype.1 ${CMAKE_SOURCE_DIR}/man/ru/psychotype.1)
+    COMMAND ${PACKAGE_TESTS}/check-exit-statuses.sh $<TARGET_FILE:psychotype> ${CMAKE_SOURCE_DIR})
   set_tests_properties(exit_statuses_documented_are_returned PROPERTIES TIMEOUT 120)
   add_test(NAME make_install_and_uninstall
     COMMAND ${PACKAGE_TESTS}/check-install.sh

@@ -7,7 +7,9 @@
 #   scripts/install-test-deps.sh           everything `make check` uses
 #   scripts/install-test-deps.sh --build   only what building the program needs
 #   scripts/install-test-deps.sh --measure what `make measure` adds to everything
-#   scripts/install-test-deps.sh --list    print the list and install nothing
+#   scripts/install-test-deps.sh --list    print what the first form would
+#                                          install when nothing is there, and
+#                                          install nothing
 #
 # apt-get update runs only when something is missing.
 set -euo pipefail
@@ -45,19 +47,28 @@ measure_packages=(
 )
 
 mode=all
+list=false
 case "${1:-}" in
   "") ;;
   --build) mode=build ;;
   --measure) mode=measure ;;
-  --list) mode=list ;;
+  --list) list=true ;;
   *) echo "usage: $0 [--build|--measure|--list]" >&2; exit 2 ;;
 esac
 
 wanted=("${build_packages[@]}")
 [ "$mode" = build ] || wanted+=("${test_packages[@]}")
 [ "$mode" = measure ] && wanted+=("${measure_packages[@]}")
-if [ "$mode" = list ]; then
-  printf '%s\n' "${wanted[@]}"
+# node and npm often come with the machine's own nodejs build, whose
+# package can conflict with Debian's npm: Debian's are wanted only when
+# the commands are missing.
+node_packages=()
+if [ "$mode" != build ]; then
+  command -v node >/dev/null || node_packages+=(nodejs)
+  command -v npm >/dev/null || node_packages+=(npm)
+fi
+if $list; then
+  printf '%s\n' "${wanted[@]}" "${node_packages[@]}"
   exit 0
 fi
 
@@ -69,13 +80,7 @@ missing=()
 for package in "${wanted[@]}"; do
   installed "$package" || missing+=("$package")
 done
-if [ "$mode" = all ] || [ "$mode" = measure ]; then
-  # node and npm often come with the machine's own nodejs build, whose
-  # package can conflict with Debian's npm: only what is missing comes
-  # from Debian.
-  command -v node >/dev/null || missing+=(nodejs)
-  command -v npm >/dev/null || missing+=(npm)
-fi
+missing+=("${node_packages[@]}")
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()

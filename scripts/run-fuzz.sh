@@ -25,6 +25,10 @@ read -r -a targets <<< "${FUZZ_TARGETS:-key_decoder renderer dialog}"
 
 declare -A max_len=([key_decoder]=256 [renderer]=2048 [dialog]=512)
 declare -A dict=([key_decoder]=fuzz/key_decoder.dict [dialog]=fuzz/dialog.dict)
+for target in "${targets[@]}"; do
+    [ -n "${max_len[$target]:-}" ] ||
+        { echo "run-fuzz.sh: no fuzz target '$target' (key_decoder, renderer, dialog)" >&2; exit 2; }
+done
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT

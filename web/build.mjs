@@ -127,6 +127,17 @@ const wasmText = checkInlinable('the wasm text', wasmAsText(wasm), 'script');
 const firstScreens = JSON.parse(execFileSync('node', [firstScreensPath], { encoding: 'utf8' }));
 for (const screen of Object.values(firstScreens)) screen.rows = screen.rows.map((row) => row.trimEnd());
 
+// The page offers a language only where shell.js has its own words for it:
+// a language of the program without them stops the build, rather than
+// being left off the page in silence.
+const shellWords = read(join(here, 'shell.js')).split('const WORDS = {')[1] ?? '';
+for (const code of Object.keys(firstScreens)) {
+  if (!new RegExp(`^    ${code}: \\{$`, 'm').test(shellWords)) {
+    console.error(`web/build.mjs: web/shell.js has no words for the language ${code} (WORDS.${code})`);
+    process.exit(1);
+  }
+}
+
 // Source map comments would make a browser's tools ask for files.
 const withoutSourceMap = (text) => text.replace(/^\/\/# sourceMappingURL=.*$/gm, '');
 

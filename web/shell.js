@@ -72,7 +72,7 @@ const psychotypeShell = (function () {
       internalError: 'Internal error in the program: ',
       notLoaded: 'The program failed to load: ',
       otherView: 'Switching the screen reader version on or off will restart the test. Switch?',
-      otherLanguage: 'This will restart the test in the other language. Switch?',
+      otherLanguage: 'This will restart the test in another language. Switch?',
     },
   };
   const LANGUAGES = Object.keys(WORDS);

@@ -56,17 +56,37 @@ constexpr bool portraitFitsTheScreen(const Portrait& portrait) {
            portrait.secondHalf.size() + 1 <= kRowsThatScroll;
 }
 
-// Every row: its code's four digits are statements of their questions, each
-// portrait is numbered and fits, and its final prompt ends in the words of
-// the exit confirmation.
-constexpr bool psychotypesAreLaidOut(const Edition& edition) {
+// Each check below gives the type code of the first row that breaks its
+// rule, or 0; layoutFaultsOf() gathers them.
+
+// A portrait's points: 1) to 4) in its first half, 5) to 8) in its second.
+constexpr int firstPortraitNotNumbered(const Edition& edition) {
     for (const Psychotype& row : edition.psychotypes) {
-        const Portrait& portrait = row.portrait;
-        if (!portraitIsLaidOut(portrait) || !portraitFitsTheScreen(portrait)) return false;
-        if (!portrait.closingWords.ends_with(edition.exitPrompt)) return false;
-        if (row.continuePrompt.size() > kMaxPromptLength) return false;
+        if (!portraitIsLaidOut(row.portrait)) return row.code;
     }
-    return true;
+    return 0;
+}
+
+constexpr int firstPortraitTooTall(const Edition& edition) {
+    for (const Psychotype& row : edition.psychotypes) {
+        if (!portraitFitsTheScreen(row.portrait)) return row.code;
+    }
+    return 0;
+}
+
+// A portrait's final prompt ends in the words of the exit confirmation.
+constexpr int firstPortraitNotClosingWithExitPrompt(const Edition& edition) {
+    for (const Psychotype& row : edition.psychotypes) {
+        if (!row.portrait.closingWords.ends_with(edition.exitPrompt)) return row.code;
+    }
+    return 0;
+}
+
+constexpr int firstContinuePromptTooLong(const Edition& edition) {
+    for (const Psychotype& row : edition.psychotypes) {
+        if (row.continuePrompt.size() > kMaxPromptLength) return row.code;
+    }
+    return 0;
 }
 
 // The codes of the sixteen rows in lookup order, the same in every edition.
@@ -74,11 +94,35 @@ inline constexpr int kCodesInLookupOrder[kPsychotypeCount] = {
     2368, 2457, 1458, 1367, 1468, 1357, 2358, 2467, 2458, 2367, 1368, 1457, 1358, 1467, 2468, 2357,
 };
 
-constexpr bool codesAreInLookupOrder(const Edition& edition) {
+// The first row whose code is not the one of its place, or 0.
+constexpr int firstCodeOutOfLookupOrder(const Edition& edition) {
     for (std::size_t i = 0; i < kPsychotypeCount; ++i) {
-        if (edition.psychotypes[i].code != kCodesInLookupOrder[i]) return false;
+        if (edition.psychotypes[i].code != kCodesInLookupOrder[i])
+            return edition.psychotypes[i].code;
     }
-    return true;
+    return 0;
+}
+
+// What breaks an edition's layout: for each rule, the type code of the
+// first row that breaks it, 0 where none does. An edition asserts each is
+// 0 on a constant of this type, so that a failed assertion shows the code
+// ("the comparison reduces to (1458 == 0)") and its message names the rule.
+struct LayoutFaults {
+    int portraitNotNumbered;
+    int portraitTooTall;
+    int portraitNotClosingWithExitPrompt;
+    int continuePromptTooLong;
+    int codeOutOfLookupOrder;
+};
+
+constexpr LayoutFaults layoutFaultsOf(const Edition& edition) {
+    return {
+        .portraitNotNumbered = firstPortraitNotNumbered(edition),
+        .portraitTooTall = firstPortraitTooTall(edition),
+        .portraitNotClosingWithExitPrompt = firstPortraitNotClosingWithExitPrompt(edition),
+        .continuePromptTooLong = firstContinuePromptTooLong(edition),
+        .codeOutOfLookupOrder = firstCodeOutOfLookupOrder(edition),
+    };
 }
 
 constexpr bool promptsFitTheirRow(const Edition& edition) {

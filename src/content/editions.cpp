@@ -9,10 +9,12 @@ namespace psychotype {
 
 namespace {
 
-const std::array<Language, 2> kLanguages = {{
+// One row per folder under content/ (the build refuses a folder without
+// its row); the first is the default.
+const auto kLanguages = std::to_array<Language>({
     {"ru", ru::kEdition},
     {"en", en::kEdition},
-}};
+});
 
 }  // namespace
 

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The locale's own language.
         LanguageCase{{}, withLang("en_US.UTF-8"), en}, LanguageCase{{}, withLang("en"), en},
         LanguageCase{{}, withLang("en_GB@euro"), en}, LanguageCase{{}, withLang("ru_RU.UTF-8"), ru},
-        LanguageCase{{}, withLang("de_DE.UTF-8"), ru},
+        LanguageCase{{}, withLang("xx_XX.UTF-8"), ru},
         // Not English: a name that only begins with the letters.
         LanguageCase{{}, withLang("eng"), ru}, LanguageCase{{}, withLang("en-US"), ru},
         // LC_ALL before LC_MESSAGES before LANG; an empty one counts as unset.
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{{}, {.language = "en", .lang = "ru_RU.UTF-8"}, en},
         LanguageCase{{}, {.language = "ru:en", .lang = "en_US.UTF-8"}, ru},
         LanguageCase{{}, {.language = "::en_GB:ru", .lang = "ru_RU.UTF-8"}, en},
-        LanguageCase{{}, {.language = "fr:en", .lcAll = "en_US.UTF-8"}, ru},
+        LanguageCase{{}, {.language = "xx:en", .lcAll = "en_US.UTF-8"}, ru},
         LanguageCase{{}, {.language = "", .lang = "en_US.UTF-8"}, en},
         LanguageCase{{}, {.language = "en"}, ru},
         LanguageCase{{}, {.language = "en", .lcAll = "C"}, ru},
@@ -80,7 +80,7 @@ TEST_P(LanguageRefused, NamesWhatWasRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LanguageRefused,
-    ::testing::Values(RefusedCase{{"--lang", "de"}, cli::Command::RefuseLanguage, "de"},
+    ::testing::Values(RefusedCase{{"--lang", "xy"}, cli::Command::RefuseLanguage, "xy"},
                       RefusedCase{{"--lang", "EN"}, cli::Command::RefuseLanguage, "EN"},
                       RefusedCase{{"--lang=en_US"}, cli::Command::RefuseLanguage, "en_US"},
                       RefusedCase{{"--lang"}, cli::Command::RefuseLanguage, ""},

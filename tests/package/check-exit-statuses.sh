@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The exit statuses that the two manual pages and `psychotype --help`
-# document are the ones the program returns: each document lists 0, 1 and
-# 2, each with what it stands for, and the program gives 0 after the answer
-# y, the end of input and a signal, 2 for an unknown argument and 1 when
-# the help cannot be written.
-# Usage: check-exit-statuses.sh <psychotype binary> <English page> <Russian page>
+# The exit statuses that every manual page (man/psychotype.1 and each
+# man/<language>/psychotype.1) and `psychotype --help` document are the
+# ones the program returns: each document lists 0, 1 and 2, each with what
+# it stands for, and the program gives 0 after the answer y, the end of
+# input and a signal, 2 for an unknown argument and 1 when the help cannot
+# be written.
+# Usage: check-exit-statuses.sh <psychotype binary> <source dir>
 set -euo pipefail
 binary=$1
-english=$2
-russian=$3
+source_dir=$2
 . "$(dirname "$0")/common.sh"
 
 work=$(mktemp -d)
@@ -32,25 +32,34 @@ help_statuses() {
 
 # The Russian help, whatever language the caller's locale names.
 "$binary" --lang ru --help >"$work/help"
-page_statuses "$english" 'EXIT STATUS' >"$work/en"
-page_statuses "$russian" '"КОДЫ ЗАВЕРШЕНИЯ"' >"$work/ru"
 help_statuses >"$work/help-statuses"
 
-# What each status stands for, in the words each document must use for it.
-declare -A english_words=([0]='ended normally' [1]='writing the' [2]='unknown argument')
-declare -A russian_words=([0]='завершилась обычным' [1]='записи' [2]='неизвестный')
-declare -A help_words=([0]='завершён' [1]='записи' [2]='неизвестный')
-for document in en ru help-statuses; do
+# Each page's section of exit statuses, and the words it must use for what
+# each status stands for; a translation without its lines here fails, so
+# that it is checked too.
+declare -A section=([en]='EXIT STATUS' [ru]='"КОДЫ ЗАВЕРШЕНИЯ"')
+declare -A words=(
+    [en:0]='ended normally' [en:1]='writing the' [en:2]='unknown argument'
+    [ru:0]='завершилась обычным' [ru:1]='записи' [ru:2]='неизвестный'
+    [help-statuses:0]='завершён' [help-statuses:1]='записи' [help-statuses:2]='неизвестный'
+)
+documents=(help-statuses)
+for language in en $(translated_manual_languages "$source_dir"); do
+    page=$source_dir/man/$language/psychotype.1
+    [ "$language" = en ] && page=$source_dir/man/psychotype.1
+    if [ -z "${section[$language]:-}" ]; then
+        fail "$page: no section name or words listed for it in $0"
+        continue
+    fi
+    page_statuses "$page" "${section[$language]}" >"$work/$language"
+    documents+=("$language")
+done
+for document in "${documents[@]}"; do
     listed=$(awk '{ print $1 }' "$work/$document" | tr '\n' ' ')
     [ "$listed" = "0 1 2 " ] || fail "$document lists the statuses '$listed', not '0 1 2'"
     for code in 0 1 2; do
-        case $document in
-            en) words=${english_words[$code]} ;;
-            ru) words=${russian_words[$code]} ;;
-            *) words=${help_words[$code]} ;;
-        esac
-        grep -q "^$code .*$words" "$work/$document" ||
-            fail "$document: status $code does not say '$words'"
+        grep -q "^$code .*${words[$document:$code]}" "$work/$document" ||
+            fail "$document: status $code does not say '${words[$document:$code]}'"
     done
 done
 

@@ -11,6 +11,7 @@ prefix=/opt/psychotype
 root=$(mktemp -d)
 log=$(mktemp)
 trap 'rm -rf "$root" "$log"' EXIT
+. "$(dirname "$0")/common.sh"
 
 run_make() {
     if ! make -C "$source_dir" --no-print-directory BUILD="$build" "$@" >"$log" 2>&1; then
@@ -21,12 +22,15 @@ run_make() {
 }
 
 installed_files() {
-    (cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
+    (cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 }
 
 run_make install PREFIX="$prefix" DESTDIR="$root"
 
-expected="opt/psychotype/bin/psychotype
+# The program, its documents and a manual page for each man/ of the source.
+pages=$(installed_manual_pages "$source_dir" share/man)
+expected=$({
+    echo "opt/psychotype/bin/psychotype
 opt/psychotype/share/doc/psychotype/changelog.gz
 opt/psychotype/share/doc/psychotype/copyright
 opt/psychotype/share/doc/psychotype/ssh/haproxy.cfg
@@ -34,9 +38,9 @@ opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-common
 opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-remove
 opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-setup
 opt/psychotype/share/doc/psychotype/ssh/psychotype-ssh-shell
-opt/psychotype/share/doc/psychotype/ssh/psychotype.conf
-opt/psychotype/share/man/man1/psychotype.1.gz
-opt/psychotype/share/man/ru/man1/psychotype.1.gz"
+opt/psychotype/share/doc/psychotype/ssh/psychotype.conf"
+    sed 's|^|opt/psychotype/|' <<<"$pages"
+} | LC_ALL=C sort)
 if [ "$(installed_files)" != "$expected" ]; then
     echo "FAIL: installed files differ from the expected list"
     diff <(echo "$expected") <(installed_files) || true
@@ -44,18 +48,19 @@ if [ "$(installed_files)" != "$expected" ]; then
 fi
 
 [ -x "$root$prefix/bin/psychotype" ] || { echo "FAIL: the binary is not executable"; exit 1; }
-for page in share/man/man1/psychotype.1.gz share/man/ru/man1/psychotype.1.gz; do
+for page in $pages; do
     gzip -t "$root$prefix/$page"
     zcat "$root$prefix/$page" | grep -q "^\.TH PSYCHOTYPE 1 .*\"psychotype $version\"" ||
         { echo "FAIL: $page has no title line for version $version"; exit 1; }
 done
 
-# man finds both pages where they were put: the Russian one for Russian.
+# man finds each page where it was put: a translation for its language.
 if command -v man >/dev/null; then
     manpath=$root$prefix/share/man
-    for language in en ru; do
+    translations=$(translated_manual_languages "$source_dir")
+    for language in en $translations; do
         expected_page=$manpath/man1/psychotype.1.gz
-        [ $language = en ] || expected_page=$manpath/$language/man1/psychotype.1.gz
+        [ "$language" = en ] || expected_page=$manpath/$language/man1/psychotype.1.gz
         found=$(MANPATH=$manpath man -L $language -w psychotype)
         [ "$found" = "$expected_page" ] ||
             { echo "FAIL: man -L $language finds '$found', not $expected_page"; exit 1; }
@@ -64,7 +69,10 @@ if command -v man >/dev/null; then
     mandb -q "$manpath" >/dev/null 2>&1 || true
     apropos -M "$manpath" personality | grep -q '^psychotype (1) ' ||
         { echo "FAIL: apropos personality does not find psychotype(1)"; exit 1; }
-    rm -rf "$manpath/index.db" "$manpath"/cat* "$manpath"/ru/cat* "$manpath"/ru/index.db
+    rm -rf "$manpath/index.db" "$manpath"/cat*
+    for language in $translations; do
+        rm -rf "$manpath/$language"/cat* "$manpath/$language/index.db"
+    done
 fi
 
 run_make uninstall DESTDIR="$root"

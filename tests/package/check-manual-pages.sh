@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Renders the English and the Russian manual page as they are installed
-# (the version filled in) with groff and with man, and fails on any
-# warning, on a missing section, or when the two pages differ in shape.
+# Renders the English manual page and each translation (every
+# man/<language>/psychotype.1) as they are installed (the version filled
+# in) with groff and with man, and fails on any warning, on a missing
+# section, or when a translation differs from the English page in shape.
 # Usage: check-manual-pages.sh <build dir> <version>
 set -euo pipefail
 build=$1
 version=$2
 english=$build/man/psychotype.1
-russian=$build/man/ru/psychotype.1
 . "$(dirname "$0")/common.sh"
 # Every tool here reads the pages and writes its text in UTF-8, whatever
 # locale the caller has (none, C, or one that was never generated): col
@@ -53,8 +53,21 @@ check_page() {
 
 check_page "$english" NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS" \
     ENVIRONMENT EXAMPLES COPYRIGHT "SEE ALSO"
-check_page "$russian" ИМЯ СИНТАКСИС ОПИСАНИЕ ПАРАМЕТРЫ КЛАВИШИ "КОДЫ ЗАВЕРШЕНИЯ" \
-    "ПЕРЕМЕННЫЕ ОКРУЖЕНИЯ" ПРИМЕРЫ "АВТОРСКИЕ ПРАВА" "СМОТРИТЕ ТАКЖЕ"
+# The section headings of each translation, in the English page's order;
+# a translation without its line here fails, so that it is checked too.
+declare -A headings=(
+    [ru]='ИМЯ|СИНТАКСИС|ОПИСАНИЕ|ПАРАМЕТРЫ|КЛАВИШИ|КОДЫ ЗАВЕРШЕНИЯ|ПЕРЕМЕННЫЕ ОКРУЖЕНИЯ|ПРИМЕРЫ|АВТОРСКИЕ ПРАВА|СМОТРИТЕ ТАКЖЕ'
+)
+languages=$(translated_manual_languages "$build")
+[ -n "$languages" ] || fail "no translated manual page in $build/man/"
+for language in $languages; do
+    if [ -z "${headings[$language]:-}" ]; then
+        fail "man/$language/psychotype.1: no section headings listed for it in $0"
+        continue
+    fi
+    IFS='|' read -r -a names <<<"${headings[$language]}"
+    check_page "$build/man/$language/psychotype.1" "${names[@]}"
+done
 
 # In the C locale man renders to plain ASCII: the English page must still
 # render without a warning.
@@ -71,18 +84,23 @@ if LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$english" 2>/dev/null |
     fail "$english: a Cyrillic letter in the rendered English page"
 fi
 
-# The Russian page is a translation: the same sections, the same entries
-# and the same examples as the English one, whose pipe example names the
-# English edition with --lang en.
-for macro in SH TP EX; do
-    en_count=$(grep -c "^\.$macro\b" "$english")
-    ru_count=$(grep -c "^\.$macro\b" "$russian")
-    [ "$en_count" = "$ru_count" ] ||
-        fail "the pages differ in .$macro lines: English $en_count, Russian $ru_count"
+# Each translation has the same sections, the same entries and the same
+# examples as the English page, apart from the --lang that names an
+# edition in a pipe example.
+examples() {
+    sed -n '/^\.EX/,/^\.EE/p' "$1" | sed 's/ \\-\\-lang [a-z]* / /'
+}
+for language in $languages; do
+    translation=$build/man/$language/psychotype.1
+    for macro in SH TP EX; do
+        en_count=$(grep -c "^\.$macro\b" "$english")
+        count=$(grep -c "^\.$macro\b" "$translation")
+        [ "$en_count" = "$count" ] ||
+            fail "the pages differ in .$macro lines: English $en_count, $language $count"
+    done
+    diff <(examples "$english") <(examples "$translation") >/dev/null ||
+        fail "the English and the $language page differ in their examples"
 done
-diff <(sed -n '/^\.EX/,/^\.EE/p' "$english" | sed 's/ \\-\\-lang en / /') \
-    <(sed -n '/^\.EX/,/^\.EE/p' "$russian") >/dev/null ||
-    fail "the pages differ in their examples"
 
-[ $status -eq 0 ] && echo "both manual pages render without a warning"
+[ $status -eq 0 ] && echo "every manual page renders without a warning"
 exit $status

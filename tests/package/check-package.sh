@@ -30,7 +30,10 @@ fi
 [ -f "$dsc" ] || { echo "FAIL: make package made no $dsc"; exit 1; }
 
 # Files: exactly these, owned by root, with the usual modes.
-expected="-rwxr-xr-x root/root ./usr/bin/psychotype
+# The manual pages: one for each man/ of the source.
+pages=$(installed_manual_pages "$source_dir" ./usr/share/man | sed 's|^|-rw-r--r-- root/root |')
+expected=$({
+    echo "-rwxr-xr-x root/root ./usr/bin/psychotype
 -rw-r--r-- root/root ./usr/share/doc/psychotype/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/psychotype/copyright
 -rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/haproxy.cfg
@@ -39,10 +42,10 @@ expected="-rwxr-xr-x root/root ./usr/bin/psychotype
 -rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype-ssh-setup
 -rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype-ssh-shell
 -rw-r--r-- root/root ./usr/share/doc/psychotype/ssh/psychotype.conf
--rw-r--r-- root/root ./usr/share/lintian/overrides/psychotype
--rw-r--r-- root/root ./usr/share/man/man1/psychotype.1.gz
--rw-r--r-- root/root ./usr/share/man/ru/man1/psychotype.1.gz"
-files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3)
+-rw-r--r-- root/root ./usr/share/lintian/overrides/psychotype"
+    echo "$pages"
+} | LC_ALL=C sort -k3)
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort -k3)
 [ "$files" = "$expected" ] || { fail "the package's files differ:"; diff <(echo "$expected") <(echo "$files") || true; }
 directories=$(dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")')
 [ -z "$directories" ] || fail "directories with other modes or owners: $directories"

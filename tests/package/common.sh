@@ -22,3 +22,26 @@ fail() {
     echo "FAIL: $*"
     status=1
 }
+
+# The languages of the translated manual pages, one a line: each
+# man/<language>/psychotype.1 of the source tree (the English page is
+# man/psychotype.1), so that the checks follow a new translation.
+# Usage: translated_manual_languages <source dir>
+translated_manual_languages() {
+    local page
+    for page in "$1"/man/*/psychotype.1; do
+        [ -f "$page" ] && basename "$(dirname "$page")"
+    done
+    return 0
+}
+
+# The installed manual pages under a man directory, one path a line:
+# man1/psychotype.1.gz and <language>/man1/psychotype.1.gz for each
+# translation. Usage: installed_manual_pages <source dir> <man directory>
+installed_manual_pages() {
+    local language
+    echo "$2/man1/psychotype.1.gz"
+    for language in $(translated_manual_languages "$1"); do
+        echo "$2/$language/man1/psychotype.1.gz"
+    done
+}

@@ -147,12 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{
             "ru",
             {"--lang", "ru"},
-            "Использование: psychotype [--plain] [--lang ru|en] [--]",
+            "Использование: psychotype [--plain] [--lang " + offeredCodes() + "] [--]",
             "psychotype: неизвестный параметр \"--bogus\"; справка: psychotype --help\n",
             true},
         CommandLineCase{"en",
                         {"--lang", "en"},
-                        "Usage: psychotype [--plain] [--lang ru|en] [--]",
+                        "Usage: psychotype [--plain] [--lang " + offeredCodes() + "] [--]",
                         "psychotype: unknown option \"--bogus\"; see psychotype --help\n",
                         false}),
     [](const auto& instance) { return std::string(instance.param.name); });
@@ -175,9 +175,9 @@ TEST_P(LanguageRefusal, EndsWithStatusTwoBeforeTheTest) {
 INSTANTIATE_TEST_SUITE_P(
     Values, LanguageRefusal,
     ::testing::Values(
-        RefusedLanguage{{"--lang", "de"},
+        RefusedLanguage{{"--lang", "xx"},
                         {},
-                        "psychotype: неизвестный язык \"de\"; справка: psychotype "
+                        "psychotype: неизвестный язык \"xx\"; справка: psychotype "
                         "--help\n"},
         RefusedLanguage{{"--lang=EN"},
                         {"LC_ALL=en_US.UTF-8"},

@@ -91,9 +91,10 @@ std::vector<Text> allTexts(const Edition& edition) {
 
 TEST(EditionTexts, EveryLanguageOfferedHasItsCase) {
     for (const Language& language : languages()) {
-        EXPECT_TRUE(std::ranges::any_of(kEditionCases, [&](const EditionCase& c) {
-            return c.shortName == language.shortName;
-        })) << language.shortName;
+        EXPECT_TRUE(std::ranges::any_of(
+            kEditionCases, [&](const EditionCase& c) { return c.shortName == language.shortName; }))
+            << "no row for the language " << language.shortName
+            << " in kEditionCases (tests/unit/edition_texts_test.cpp)";
     }
 }
 

@@ -344,8 +344,8 @@ const cases = {
     const english = expectedScreens([keys(ENTER)], 'en');
     const russian = expectedScreens([keys(ENTER)], 'ru');
     const englishKeyHelp = expectedScreens([keys(KEY_HELP)], 'en')[1];
-    // A browser that prefers German, then English, then Russian: English.
-    await withPage(browser, { name: 'English by preference', languages: ['de-DE', 'en-GB', 'ru'] }, async (page) => {
+    // A browser that prefers a language not offered, then English, then Russian: English.
+    await withPage(browser, { name: 'English by preference', languages: ['xx-XX', 'en-GB', 'ru'] }, async (page) => {
       await screenBecomes(page, english[0], 'English first screen');
       await languageBecomes(page, { lang: 'en', title: 'Psychotype', hash: '' }, 'English by preference');
       await perform(page, keys(ENTER));
@@ -355,7 +355,7 @@ const cases = {
       await page.click('#language-ru');
       await screenBecomes(page, russian[0], 'after «Русский»');
       const asked = JSON.stringify(page.dialogs);
-      if (asked !== JSON.stringify(['This will restart the test in the other language. Switch?'])) {
+      if (asked !== JSON.stringify(['This will restart the test in another language. Switch?'])) {
         throw new Error(`switching the language mid-test asked ${asked}`);
       }
       await languageBecomes(page, { lang: 'ru', title: 'Психотип', hash: '#ru', restart: 'Пройти тест снова' }, 'after «Русский»');
@@ -366,7 +366,7 @@ const cases = {
       await languageBecomes(page, { lang: 'en', hash: '#en', restart: 'Take the test again' }, 'after «English»');
     });
     // Neither language preferred: Russian; "#en" in the address wins over it.
-    await withPage(browser, { name: 'neither preferred', languages: ['de-DE', 'fr'] }, async (page) => {
+    await withPage(browser, { name: 'neither preferred', languages: ['xx-XX', 'xy'] }, async (page) => {
       await screenBecomes(page, russian[0], 'Russian when neither is preferred');
       await languageBecomes(page, { lang: 'ru' }, 'neither preferred');
     });

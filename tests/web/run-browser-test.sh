@@ -22,7 +22,7 @@ case $engine in
 esac
 [ -f /usr/share/nodejs/acorn/package.json ] || missing+=("node-acorn (/usr/share/nodejs/acorn)")
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "skipped: the web page test in $engine needs ${missing[*]}; bash .ci/run installs them"
+    echo "skipped: the web page test in $engine needs ${missing[*]}; make deps installs them"
     exit 77
 fi
 
