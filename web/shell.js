@@ -345,23 +345,21 @@ const psychotypeShell = (function () {
     return line.trim().replace(/^.*[.!…]\s+(?=\S)/u, '');
   }
 
-  readerForm.addEventListener('submit', (event) => {
-    event.preventDefault();
-    if (page.state !== 'running' || page.view !== 'reader') return;
-    enteredLines.push(utf8.encode(readerLine.value));
+  // Before the program runs (state "loading") the lines are kept for it,
+  // as the keys typed on the screen are.
+  function enterLine(line) {
+    if ((page.state !== 'running' && page.state !== 'loading') || page.view !== 'reader') return false;
+    enteredLines.push(utf8.encode(line));
     page.answered = true;
-    readerLine.value = '';
     answeredLink();
     wake(INPUT_READY);
+    return true;
+  }
+  readerForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    if (enterLine(readerLine.value)) readerLine.value = '';
   });
-  readerLine.addEventListener('paste', (event) =>
-    answerPastedLines(readerLine, event, (line) => {
-      if (page.state !== 'running' || page.view !== 'reader') return;
-      enteredLines.push(utf8.encode(line));
-      page.answered = true;
-      wake(INPUT_READY);
-    }),
-  );
+  readerLine.addEventListener('paste', (event) => answerPastedLines(readerLine, event, enterLine));
   readerLine.addEventListener('keydown', (event) => {
     if (event.ctrlKey && event.code === 'Backslash') {
       event.preventDefault();
@@ -744,9 +742,12 @@ const psychotypeShell = (function () {
 
   async function startRun() {
     const view = readerSwitch.checked ? 'reader' : 'screen';
-    // The first run answers the keys typed while the page was loading.
-    if (page.runs > 0) typed = [];
-    enteredLines = [];
+    // The first run answers the keys and lines typed while the page was
+    // loading; a line ended among them is an answer given.
+    if (page.runs > 0) {
+      typed = [];
+      enteredLines = [];
+    }
     enteredLine = null;
     breakPending = false;
     openLine = null;
@@ -754,7 +755,8 @@ const psychotypeShell = (function () {
     readerLog.textContent = '';
     screenText.textContent = '';
     describedRow = -1;
-    page.answered = false;
+    const isLineEnd = (byte) => byte === 0x0d || byte === 0x0a;
+    page.answered = view === 'reader' ? enteredLines.length > 0 : typed.some((bytes) => bytes.some(isLineEnd));
     readerLabel.textContent = words().answer;
     copyButton.hidden = true;
     linkButton.hidden = true;
@@ -1082,9 +1084,11 @@ const psychotypeShell = (function () {
     Enter: '\r', Backspace: '\x7f', Escape: '\x1b', ArrowUp: '\x1b[A', ArrowDown: '\x1b[B',
     ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D', Home: '\x1b[H', End: '\x1b[F', Delete: '\x1b[3~',
   };
+  // Where the keys typed go to the terminal: the page itself, before the
+  // widget has a field to focus, or the widget.
+  const typedIntoTerminal = (at) => at === null || at === document.body || at === document.documentElement || terminalElement.contains(at);
   function keyBeforeTheWidget(event) {
-    const at = event.target;
-    if (at !== document.body && at !== document.documentElement && !terminalElement.contains(at)) return;
+    if (!typedIntoTerminal(event.target)) return;
     if (event.altKey || event.metaKey || event.isComposing) return;
     // Ctrl+V and Ctrl+C stay the browser's, as on the widget (see isPagesKey).
     if (event.ctrlKey && /^[vc]$/i.test(event.key)) return;
@@ -1201,6 +1205,10 @@ const psychotypeShell = (function () {
     // (switching to the main screen it already shows changes nothing else).
     term.write('\x1b[?1047l');
     term.onData(typeBytes);
+    // The keys typed from now on go to the widget's own field: focused at
+    // once, not only once the program runs, so that none typed while the
+    // program is made ready falls on the page with nothing to take it.
+    if (typedIntoTerminal(document.activeElement)) focusInput();
     terminalElement.addEventListener('click', () => focusInput());
     if (document.fonts) document.fonts.ready.then(calibrate);
 

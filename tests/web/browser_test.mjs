@@ -180,6 +180,16 @@ const keys = (text) => ({ keys: text });
 const holdProgram = (page) =>
   page.addInitScript('window.psychotypeProgramHeld = new Promise((r) => { window.psychotypeReleaseProgram = r; });');
 
+// Holds back only the program's compiled code (psychotypeReleaseWasm lets
+// it go): the widget is set up and the program is not yet running, as on
+// a slow machine.
+const holdWasm = (page) =>
+  page.addInitScript(`(() => {
+    const compile = WebAssembly.compile.bind(WebAssembly);
+    const held = new Promise((r) => { window.psychotypeReleaseWasm = r; });
+    WebAssembly.compile = (bytes) => compile(bytes).then((compiled) => held.then(() => compiled));
+  })()`);
+
 // The languages the visitor's browser prefers, in order; the page starts
 // in the first of its two editions among them. Unless a case says
 // otherwise the visitor prefers Russian.
@@ -333,6 +343,7 @@ const cases = {
   async 'the English edition: the browser\'s preference, #en and #ru in the address, the switch between them'(browser) {
     const english = expectedScreens([keys(ENTER)], 'en');
     const russian = expectedScreens([keys(ENTER)], 'ru');
+    const englishKeyHelp = expectedScreens([keys(KEY_HELP)], 'en')[1];
     // A browser that prefers a language not offered, then English, then Russian: English.
     await withPage(browser, { name: 'English by preference', languages: ['xx-XX', 'en-GB', 'ru'] }, async (page) => {
       await screenBecomes(page, english[0], 'English first screen');
@@ -348,8 +359,10 @@ const cases = {
         throw new Error(`switching the language mid-test asked ${asked}`);
       }
       await languageBecomes(page, { lang: 'ru', title: 'Психотип', hash: '#ru', restart: 'Пройти тест снова' }, 'after «Русский»');
+      // Keys typed at once are the new run's, as the old one is ending.
       await page.click('#language-en');
-      await screenBecomes(page, english[0], 'after «English»');
+      await page.type(KEY_HELP);
+      await screenBecomes(page, englishKeyHelp, 'keys typed at once after «English»');
       await languageBecomes(page, { lang: 'en', hash: '#en', restart: 'Take the test again' }, 'after «English»');
     });
     // Neither language preferred: Russian; "#en" in the address wins over it.
@@ -528,7 +541,9 @@ const cases = {
       const restart = await page.evaluate('[document.getElementById("restart").hidden, document.getElementById("restart").textContent]');
       if (restart[0] || restart[1] !== 'Пройти тест снова') throw new Error(`the button to take the test: ${JSON.stringify(restart)}`);
       await page.click('#restart');
-      await screenBecomes(page, expectedScreens([])[0], '«Пройти тест снова» on a linked result');
+      // Typed at once, while the run shown ends: the keys are the new run's.
+      await page.type(KEY_HELP);
+      await screenBecomes(page, expectedScreens([keys(KEY_HELP)])[1], 'keys typed at once after «Пройти тест снова» on a linked result');
       const hash = await page.evaluate('location.hash');
       if (hash !== '#ru') throw new Error(`taking the test leaves the address at ${hash}`);
       if (page.dialogs.length !== 0) throw new Error(`the page asked ${JSON.stringify(page.dialogs)}`);
@@ -615,14 +630,41 @@ const cases = {
 
   async 'keys typed before the program runs are answered in order, as the plain transcript answers them'(browser) {
     const russian = transcriptAfterStatements('complete_pass');
-    await withPage(browser, { name: 'keys before the program', beforeOpen: holdProgram }, async (page) => {
-      await page.type('h\r\r1\r4\r5\r8\r\r');
-      if ((await page.evaluate('psychotypePage.state')) !== 'loading') throw new Error('the program ran before it was let');
-      await page.evaluate('psychotypeReleaseProgram(), true');
-      await screenBecomes(page, screenAtFinalPrompt(russian), 'the result page, from keys typed before the program ran');
-      await page.type('y\r');
-      await expectState(page, 'ended', 'after "y"');
-    });
+    const resultPage = (page) => screenBecomes(page, screenAtFinalPrompt(russian), 'the result page, from keys typed before the program ran');
+    // Typed on the page's own first screen, on the widget's while the
+    // program is still being made ready, and into the reading view's field.
+    const moments = [
+      { name: 'before the widget', beforeOpen: holdProgram, ready: "!document.querySelector('.xterm')", release: 'psychotypeReleaseProgram()', shown: resultPage },
+      { name: 'on the widget', beforeOpen: holdWasm, ready: "!!document.querySelector('.xterm')", release: 'psychotypeReleaseWasm()', shown: resultPage },
+      {
+        name: 'in the reading view',
+        fragment: '#ru/reader',
+        beforeOpen: holdWasm,
+        ready: "document.activeElement.id === 'reader-line'",
+        release: 'psychotypeReleaseWasm()',
+        shown: (page) => readingViewBecomes(page, ['h', '', '1', '4', '5', '8', ''], 'ru', 'the reading view, from lines entered before the program ran'),
+      },
+    ];
+    const failures = [];
+    for (const moment of moments) {
+      try {
+        await withPage(browser, { name: `keys ${moment.name}`, fragment: moment.fragment, beforeOpen: moment.beforeOpen }, async (page) => {
+          await page.waitFor(`psychotypePage.state === 'loading' && ${moment.ready}`, (v) => v, 5000, 'the page loading');
+          await page.type('h\r\r1\r4\r5\r8\r\r');
+          if ((await page.evaluate('psychotypePage.state')) !== 'loading') throw new Error('the program ran before it was let');
+          await page.evaluate(`${moment.release}, true`);
+          await moment.shown(page);
+          // Those answers count: the other language would lose them, so it
+          // asks (before it starts, so the question is seen by then).
+          await page.click('#language-en');
+          await page.waitFor('psychotypePage.language + psychotypePage.runs', (v) => v === 'en2', 5000, 'the English run');
+          if (page.dialogs.length !== 1) throw new Error(`switching the language after them asked ${page.dialogs.length} times`);
+        });
+      } catch (error) {
+        failures.push(`${moment.name}: ${error.message}`);
+      }
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
   },
 
   async 'over plain http a refused copy is not called copied: the result is selected, and Ctrl+C copies it'(browser) {
