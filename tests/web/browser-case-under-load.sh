@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs browser cases again and again on a busy machine, to show a race:
 #
-#   scripts/browser-case-under-load.sh chromium|firefox RUNS [NAME-PART]
+#   tests/web/browser-case-under-load.sh chromium|firefox RUNS [NAME-PART]
 #
 # LOAD busy loops (default 12) are started here and ended by their PIDs on
 # exit; each run drives the page in build-web (`make web`) with the
@@ -13,7 +13,7 @@ engine=${1:?usage: browser-case-under-load.sh chromium|firefox RUNS [NAME-PART]}
 runs=${2:?usage: browser-case-under-load.sh chromium|firefox RUNS [NAME-PART]}
 case_name=${3:-}
 load=${LOAD:-12}
-repo=$(cd "$(dirname "$0")/.." && pwd)
+repo=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$repo" || exit 2
 pids=()
 for _ in $(seq "$load"); do
