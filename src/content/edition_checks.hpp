@@ -133,4 +133,30 @@ constexpr bool promptsFitTheirRow(const Edition& edition) {
     return true;
 }
 
+// The rules every edition's texts keep, checked where the edition is
+// defined by one line at the end of its edition.cpp:
+//     template struct psychotype::content::EditionChecks<psychotype::xx::kEdition>;
+// The compiler names the edition beside the rule it breaks, and where a
+// row breaks a rule it shows that row's type code.
+template <const Edition& edition>
+struct EditionChecks {
+    static_assert(statementsAreNumbered(edition.statements),
+                  "statements.hpp: each statement must open with its number, 1. to 8.");
+    static constexpr LayoutFaults kFaults = layoutFaultsOf(edition);
+    static_assert(kFaults.portraitNotNumbered == 0,
+                  "portraits: this type's first half must hold points 1) to 4) from the first "
+                  "column, its second half 5) to 8) indented, its last line indented");
+    static_assert(kFaults.portraitTooTall == 0,
+                  "portraits: this type's halves, each with its prompt, must fit the screen");
+    static_assert(kFaults.portraitNotClosingWithExitPrompt == 0,
+                  "portraits: this type's closing words must end in the exit prompt");
+    static_assert(kFaults.continuePromptTooLong == 0,
+                  "psychotype_table.hpp: this type's continue prompt is longer than a prompt row");
+    static_assert(
+        kFaults.codeOutOfLookupOrder == 0,
+        "psychotype_table.hpp: the rows must be in lookup order; this code is out of place");
+    static_assert(promptsFitTheirRow(edition),
+                  "dialog_texts.hpp: a prompt is longer than a prompt row");
+};
+
 }  // namespace psychotype::content
