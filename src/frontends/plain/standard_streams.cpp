@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <utility>
 
 #include "frontends/posix/signal_wait.hpp"
 
@@ -65,7 +66,8 @@ StandardStreams::~StandardStreams() {
 }
 
 bool StandardStreams::takeBreakRequest() {
-    return breakSignalArrived.exchange(false);
+    const bool limit = std::exchange(limitNotReported_, false);
+    return breakSignalArrived.exchange(false) || limit;
 }
 
 void StandardStreams::write(std::string_view bytes) {
@@ -124,12 +126,15 @@ void StandardStreams::readChunk() {
 bool StandardStreams::waitUntilReady(int fd, short events) {
     for (;;) {
         if (!limitRanOut_ && limits_.runOut(posix::monotonicMs())) {
-            limitRanOut_ = true;  // once: the run takes the request, the way out follows
-            onBreakSignal(SIGTERM);
+            // Once, and these streams' own: the run takes the request, and
+            // the way out gets the time an ending signal gives it.
+            limitRanOut_ = true;
+            limitNotReported_ = true;
         }
-        if (endingSignalArrived.load() && !giveUpAtMs_) {
+        if ((endingSignalArrived.load() || limitRanOut_) && !giveUpAtMs_) {
             giveUpAtMs_ = posix::monotonicMs() + kEndingDrainMs;
         }
+        if (limitNotReported_) return false;  // as a break request would
         std::optional<std::int64_t> until = giveUpAtMs_;
         if (!until && !limitRanOut_) until = limits_.deadline();
         std::optional<std::int64_t> timeout;

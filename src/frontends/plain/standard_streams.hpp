@@ -63,6 +63,7 @@ class StandardStreams final : public console::LineStream {
     std::optional<StreamFailure> failure_;
     posix::LimitClock limits_;
     bool limitRanOut_ = false;
+    bool limitNotReported_ = false;  // a limit ran out: a break the run has not taken
 };
 
 }  // namespace psychotype::plain

@@ -326,12 +326,13 @@ std::optional<std::int64_t> Terminal::limitDeadline() const {
     return limitRanOut_ ? std::nullopt : limits_.deadline();
 }
 
-// A limit that ran out ends the run as the break key does, once: the run
-// takes the request, and the writes on its way out follow.
+// A limit that ran out ends this run as the break key does, once: the run
+// takes the request, and the writes on its way out get the time a break
+// gives them. It stays this terminal's own, not the process's signal flags.
 void Terminal::endRunIfALimitRanOut() {
     if (limitRanOut_ || !limits_.runOut(posix::monotonicMs())) return;
     limitRanOut_ = true;
-    onBreakSignal(SIGQUIT);
+    limitNotReported_ = true;
 }
 
 void Terminal::discardInput() {
@@ -349,7 +350,9 @@ void Terminal::write(std::string_view bytes) {
     std::optional<std::int64_t> giveUpAt;
     while (!bytes.empty() && !gone_) {
         endRunIfALimitRanOut();
-        if (breakPending() && !giveUpAt) giveUpAt = posix::monotonicMs() + kBreakDrainMs;
+        if ((breakPending() || limitRanOut_) && !giveUpAt) {
+            giveUpAt = posix::monotonicMs() + kBreakDrainMs;
+        }
         const ssize_t n = writeWithoutBlocking(bytes);
         if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -429,7 +432,8 @@ void Terminal::terminalGone() {
 
 bool Terminal::takeBreakRequest() {
     const bool signalled = breakSignalArrived.exchange(false);
-    return std::exchange(goneNotReported_, false) || signalled;
+    const bool limit = std::exchange(limitNotReported_, false);
+    return std::exchange(goneNotReported_, false) || limit || signalled;
 }
 
 }  // namespace psychotype::terminal

@@ -91,6 +91,7 @@ class Terminal final : public console::ByteTerminal {
     std::string held_;              // taken from the terminal, not yet handed on
     posix::LimitClock limits_;
     bool limitRanOut_ = false;
+    bool limitNotReported_ = false;  // a limit ran out: a break the run has not taken
     std::optional<posix::SignalHandlers> signals_;
 };
 
