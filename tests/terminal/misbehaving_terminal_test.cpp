@@ -217,6 +217,10 @@ class ProgramOnAPty {
             ::setenv("TERM", "xterm", 1);
             ::setenv("LC_ALL", "C.UTF-8", 1);
             ::unsetenv("LANGUAGE");
+            // Opened before the user changes: the build tree may lie in a
+            // folder that nobody may enter (a private temporary clone).
+            const int program = ::open(PSYCHOTYPE_BINARY, O_RDONLY | O_CLOEXEC);
+            if (program < 0) ::_exit(127);
             if (launch.asUserWithoutTheTerminal &&
                 (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
                  ::setuid(kNobody) != 0)) {
@@ -227,7 +231,7 @@ class ProgramOnAPty {
                 argv.push_back(const_cast<char*>(argument.c_str()));
             }
             argv.push_back(nullptr);
-            ::execv(PSYCHOTYPE_BINARY, argv.data());
+            ::fexecve(program, argv.data(), environ);
             ::_exit(127);
         }
         ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
