@@ -1023,10 +1023,14 @@ const psychotypeShell = (function () {
 
   function drawFirstScreen() {
     const shown = psychotypeFirstScreens[language];
+    // Drawn again at a new size while the widget is being set up under it,
+    // it stays over the widget.
+    const over = firstScreen !== null && firstScreen.classList.contains('over');
     if (firstScreen) firstScreen.remove();
     const cells = widgetCells(page.fontSize);
     firstScreen = document.createElement('div');
     firstScreen.className = isTouchScreen ? 'first-screen' : 'first-screen focus';
+    if (over) firstScreen.classList.add('over');
     firstScreen.setAttribute('aria-hidden', 'true');
     Object.assign(firstScreen.style, { width: `${cells.width}px`, height: `${cells.height}px` });
     const rows = document.createElement('div');

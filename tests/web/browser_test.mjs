@@ -628,6 +628,26 @@ const cases = {
     if (failures.length) throw new Error(failures.join('\n'));
   },
 
+  async 'the window resized while the widget is made ready: one first screen, still over the widget, then the widget\'s at the new size'(browser) {
+    const expected = expectedScreens([])[0];
+    await withPage(browser, { name: 'resized at the takeover', viewport: { width: 1280, height: 800 }, beforeOpen: holdWasm }, async (page) => {
+      await page.waitFor("!!document.querySelector('.xterm') && !!document.querySelector('.first-screen.over')", (ready) => ready, 5000, 'the widget under the first screen');
+      await page.setViewport({ width: 1000, height: 700 });
+      await page.waitFor('window.innerWidth', (w) => w === 1000, 5000, 'the smaller window');
+      await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
+      const shown = await page.evaluate(`(() => {
+        const screens = Array.from(document.querySelectorAll('.first-screen'));
+        const doc = document.scrollingElement;
+        return { screens: screens.length, over: screens.every((s) => s.classList.contains('over')), scrolls: doc.scrollHeight > doc.clientHeight || doc.scrollWidth > doc.clientWidth };
+      })()`);
+      if (shown.screens !== 1 || !shown.over || shown.scrolls) throw new Error(`while the widget is made ready: ${JSON.stringify(shown)}`);
+      await page.evaluate('psychotypeReleaseWasm(), true');
+      await screenBecomes(page, expected, 'the widget\'s first screen after the resize');
+      const faults = await page.evaluate(LAYOUT_FAULTS);
+      if (faults.length) throw new Error(`after the resize: ${faults.join('; ')}`);
+    });
+  },
+
   async 'keys typed before the program runs are answered in order, as the plain transcript answers them'(browser) {
     const russian = transcriptAfterStatements('complete_pass');
     const resultPage = (page) => screenBecomes(page, screenAtFinalPrompt(russian), 'the result page, from keys typed before the program ran');
