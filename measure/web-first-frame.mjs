@@ -1,16 +1,16 @@
 // Where the time to the page's first screen goes, in a warm headless
-// browser: for the page, for the same page with its two data blocks empty
-// (the wasm and the program's script; it draws its first screen all the
-// same, and fails to take over after it) and for the plain <pre> page that
+// browser: for the page, for the same page with its data block empty
+// (the program packed; it draws its first screen all the same, and fails
+// to take over after it) and for the plain <pre> page that
 // measure/web.sh writes; and for the page's elements as its first script
 // left them once it had drawn its first screen, written into the page in
 // place of that script (what a page that drew its first screen with no
-// script before it would cost), with its data blocks and without. Loads of
+// script before it would cost), with its data block and without. Loads of
 // the five take turns (medians of 12):
 // when the document was parsed (readyState "interactive"), when the first
 // animation frame ran, and the first frame that showed the prompt row.
 // It shows whether the browser runs a frame before the whole document is
-// parsed, and what the data blocks' bytes cost.
+// parsed, and what the data block's bytes cost.
 //
 //   node measure/web-first-frame.mjs PAGE_HTML PLAIN_HTML [ENGINE]   (chromium by default)
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -25,7 +25,7 @@ const emptied = join(dirname(plainPath), 'page-without-data.html');
 writeFileSync(
   emptied,
   readFileSync(pagePath, 'utf8').replace(
-    /(<script id="program-(?:wasm|script)" type="[^"]*">)[^<]*(<\/script>)/g,
+    /(<script id="program" type="[^"]*">)[^<]*(<\/script>)/,
     '$1$2',
   ),
 );
@@ -83,9 +83,9 @@ const staticEmptied = join(dirname(plainPath), 'page-drawn-without-data.html');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kinds = [
   ['page', pagePath],
-  ['page, data blocks empty', emptied],
+  ['page, data block empty', emptied],
   ['page drawn, no first script', staticPage],
-  ['page drawn, no first script, data blocks empty', staticEmptied],
+  ['page drawn, no first script, data block empty', staticEmptied],
   ['plain <pre>', plainPath],
 ];
 const loads = kinds.map(() => []);

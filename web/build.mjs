@@ -1,16 +1,17 @@
 // Puts the page together as one self-contained file: the template with the
 // widget's styles and the page's own; right after the page's elements a
 // first inline script, the page's glue with each edition's first screen
-// (which FIRST_SCREENS_JS, the core run by node, prints); the program's wasm
-// as a text in a data block; and a last inline script made of the code
-// that starts compiling that wasm, the widget and the program's glue, all
-// in a function the page's glue calls once it has shown its first screen.
-// The Content-Security-Policy allows the two scripts by their hashes (a
-// data block is never run).
+// (which FIRST_SCREENS_JS, the core run by node, prints); the program (the
+// widget and the program's glue in one script, and its wasm) packed in a
+// data block; and a last inline script that unpacks it once the first
+// screen is shown, starts compiling the wasm, runs the program's script and
+// hands what it gives to the page's glue. The Content-Security-Policy
+// allows the three scripts by their hashes (a data block is never run).
 //
 //   node web/build.mjs PROGRAM_JS FIRST_SCREENS_JS OUTPUT_HTML   (PROGRAM_JS's .wasm beside it)
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
+import { constants, deflateRawSync } from 'node:zlib';
 import { createRequire } from 'node:module';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -36,22 +37,6 @@ function checkInlinable(name, text, element) {
   return text;
 }
 
-// The wasm as the text of a data block that gzip compresses almost as well
-// as the bytes themselves (base64 would cost a fifth more): an ASCII byte
-// stands for itself, control codes included, except those the HTML parser
-// would change or take as markup (NUL, CR, '<'); these and every byte from
-// 0x80 on, b, stand for the character U+0100 + b. The page turns it back
-// into bytes (start-wasm.js). A page written in a single-byte encoding
-// could hold the bytes themselves, but a server's own charset in its
-// Content-Type would then win over the page's and garble them.
-function wasmAsText(bytes) {
-  let text = '';
-  for (const b of bytes) {
-    const plain = b > 0x00 && b < 0x80 && b !== 0x0d && b !== 0x3c;
-    text += String.fromCharCode(plain ? b : 0x100 + b);
-  }
-  return text;
-}
 const wasm = readFileSync(programPath.replace(/\.js$/, '.wasm'));
 
 // The page's own scripts go without their comments: those are for the
@@ -119,10 +104,6 @@ const style = [
   styleSheet('page.css', join(here, 'page.css')),
 ].join('\n');
 
-// The program's script starts compiling the wasm before it sets up the
-// widget.
-const wasmText = checkInlinable('the wasm text', wasmAsText(wasm), 'script');
-
 // Each edition's first screen, its rows without their trailing blanks.
 const firstScreens = JSON.parse(execFileSync('node', [firstScreensPath], { encoding: 'utf8' }));
 for (const screen of Object.values(firstScreens)) screen.rows = screen.rows.map((row) => row.trimEnd());
@@ -146,25 +127,34 @@ const firstScript = [
   ownScript('shell.js'),
 ].join('\n');
 
-// The program's script: the widget, the program's glue and the code that
-// starts compiling the wasm, in one function the page calls once it has
-// shown its first screen. It stands in the page as the text of a data
-// block, which the browser only has to read, not to parse as a script,
-// before it shows that screen; the last script runs it then (the widget's
-// UMD wrapper puts Terminal on the global object).
+// The program's script: the widget and the program's glue, in one
+// function the page calls once it has shown its first screen, with the wasm
+// it has begun compiling (the widget's UMD wrapper puts Terminal on the
+// global object).
 const programScript = withoutSourceMap(
   [
-    'function psychotypeProgram() {',
-    ownScript('start-wasm.js'),
+    'function psychotypeProgram(wasm) {',
     checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
     checkInlinable(programPath, read(programPath), 'script'),
-    'return { Terminal: self.Terminal, createModule: createPsychotypeModule, wasm: psychotypeWasm };',
+    'return { Terminal: self.Terminal, createModule: createPsychotypeModule, wasm };',
     '}',
   ].join('\n;\n'),
 );
-// A data block's text reaches the page as it stands, but for what the
-// HTML parser changes: NUL and CR.
-if (/[\0\r]/.test(programScript)) throw new Error("the program's script holds a NUL or a CR");
+
+// The script and the wasm stand in the page as one data block: the two
+// deflated together (a length, the script's UTF-8, the wasm's bytes) and
+// written in base64. The browser reads a third of the bytes it would read
+// for the two as they are before it shows the first screen, and gzip finds
+// as little more in base64 as in the deflated bytes themselves, so the page
+// sent compressed costs no more. The page's last script inflates it once
+// the first screen is shown.
+const scriptBytes = Buffer.from(programScript, 'utf8');
+const length = Buffer.alloc(4);
+length.writeUInt32LE(scriptBytes.length);
+const packed = deflateRawSync(Buffer.concat([length, scriptBytes, wasm]), {
+  level: constants.Z_BEST_COMPRESSION,
+  memLevel: 9,
+}).toString('base64');
 const lastScript = ownScript('take-over.js');
 
 // The inline scripts between their tags exactly as hashed: the template
@@ -197,8 +187,7 @@ for (const mark of ['@FIRST_SCRIPT@', '@LAST_SCRIPT@']) {
 const html = template
   .replace('@CSP@', csp)
   .replace('@STYLE@', () => style)
-  .replace('@WASM@', () => wasmText)
-  .replace('@PROGRAM@', () => programScript)
+  .replace('@PROGRAM@', () => packed)
   .replace('\n@FIRST_SCRIPT@\n', () => inline(firstScript))
   .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript));
 

@@ -501,7 +501,24 @@ const psychotypeShell = (function () {
     zoom: zoomAtLoad(),
     ratio: window.devicePixelRatio || 1,
     deviceWidth: window.innerWidth * (window.devicePixelRatio || 1),
+    // A browser may not know its window's outer size yet when this script
+    // runs early in the page's load (it gives 0).
+    outerKnown: window.outerWidth > 0,
   };
+
+  // Looked at again once the first screen is shown: the zoom the page was
+  // opened at, where the window's outer size was not known before, and the
+  // fit, where the window has changed since without a resize event.
+  function fitAgainIfChanged() {
+    if (!view.outerKnown && window.outerWidth > 0) {
+      view.outerKnown = true;
+      view.zoom = zoomAtLoad();
+      view.ratio = window.devicePixelRatio || 1;
+      view.deviceWidth = window.innerWidth * view.ratio;
+      fittedWidth = -1;
+    }
+    onResize();
+  }
 
   function followZoom() {
     const ratio = window.devicePixelRatio || 1;
@@ -1182,6 +1199,7 @@ const psychotypeShell = (function () {
 
   function takeOver(given) {
     program = given;
+    fitAgainIfChanged();
     document.removeEventListener('keydown', keyBeforeTheWidget, true);
     // Over the widget until the widget has drawn the same screen.
     if (firstScreen) firstScreen.classList.add('over');
@@ -1225,12 +1243,14 @@ const psychotypeShell = (function () {
         }
         startRun();
       },
-      (error) => {
-        page.state = 'failed';
-        statusLine.textContent = words().notLoaded + error;
-      },
+      failed,
     );
   }
 
-  return { takeOver };
+  function failed(error) {
+    page.state = 'failed';
+    statusLine.textContent = words().notLoaded + error;
+  }
+
+  return { takeOver, failed };
 })();
