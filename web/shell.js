@@ -539,8 +539,10 @@ const psychotypeShell = (function () {
   // rounding does not show. A browser that rounds otherwise has them
   // replaced by the cell the widget really drew (calibrate).
   const LARGE_FONT = 2048;
+  // One canvas measures the font for the whole page.
+  const measuring = document.createElement('canvas').getContext('2d');
   let metrics = (() => {
-    const context = document.createElement('canvas').getContext('2d');
+    const context = measuring;
     context.font = `100px ${FONT_FAMILY}`;
     const sample = context.measureText('W'.repeat(32));
     context.font = `${LARGE_FONT}px ${FONT_FAMILY}`;
@@ -558,36 +560,49 @@ const psychotypeShell = (function () {
     return Math.round(metrics.ascent * fontSize) + Math.round(metrics.descent * fontSize);
   }
 
-  // The screen's size at a font size is the widget's, by its own formulas;
-  // only a browser that rounds otherwise has it from the cell the widget
-  // really drew (calibrate).
-  function screenSize(fontSize) {
-    if (metrics.height !== null) {
-      const dpr = window.devicePixelRatio || 1;
-      const cellHeight = Math.ceil(lineBox(fontSize) * dpr - 1e-6) / dpr;
-      return { width: COLUMNS * metrics.width * fontSize, height: ROWS * cellHeight };
-    }
-    return widgetCells(fontSize);
+  // The screen's size at a font size by the font's metrics, which takes no
+  // measuring: the widget's own formulas, but for a browser that rounds its
+  // line box otherwise.
+  function estimatedSize(fontSize) {
+    const dpr = window.devicePixelRatio || 1;
+    const cellHeight = Math.ceil(lineBox(fontSize) * dpr - 1e-6) / dpr;
+    return { width: COLUMNS * metrics.width * fontSize, height: ROWS * cellHeight };
   }
 
-  // From an estimate a little above the size the line box allows without
-  // its rounding (which may let a larger size fit), down to one that fits.
-  function largestFitting(width, height) {
-    const perPixel = metrics.height ?? metrics.ascent + metrics.descent;
-    let size = Math.min(LARGEST_FONT, width / (COLUMNS * metrics.width), height / (ROWS * perPixel) + 1);
+  // The screen's size at a font size is the widget's: as it measures it,
+  // or, in a browser that rounds otherwise, from the cell the widget really
+  // drew (calibrate).
+  function screenSize(fontSize) {
+    return metrics.height !== null ? estimatedSize(fontSize) : widgetCells(fontSize);
+  }
+
+  // The largest size, in quarter pixels, whose screen fits, going down
+  // from a size to one that fits.
+  function largestFittingFrom(size, width, height, sizeAt) {
     size = Math.max(SMALLEST_FONT, Math.floor(size * 4) / 4);
     while (size > SMALLEST_FONT) {
-      const shown = screenSize(size);
+      const shown = sizeAt(size);
       if (shown.width <= width && shown.height <= height) break;
       size -= 0.25;
     }
     return size;
   }
 
+  // By the metrics, from an estimate a little above the size the line box
+  // allows without its rounding (which may let a larger size fit).
+  function estimatedFitting(width, height) {
+    const perPixel = metrics.height ?? metrics.ascent + metrics.descent;
+    const above = Math.min(LARGEST_FONT, width / (COLUMNS * metrics.width), height / (ROWS * perPixel) + 1);
+    return largestFittingFrom(above, width, height, estimatedSize);
+  }
+
   // The space left for the terminal with the controls below it, and with
   // them beside it; the layout that gives the larger text wins. Below, the
   // page's padding, gaps and blocks other than the terminal take their
-  // height as they are laid out now.
+  // height as they are laid out now. The two are weighed by the metrics;
+  // the widget's own measure then settles the size of the one chosen, from
+  // a quarter pixel above (setting a canvas's font for each size tried
+  // costs about a millisecond, and this runs before the first screen shows).
   function chooseLayout(zoom) {
     // Zoomed, the page may scroll: the window before the zoom had no scrollbars.
     const root = document.documentElement;
@@ -595,10 +610,16 @@ const psychotypeShell = (function () {
     const height = (zoom === 1 ? root.clientHeight : window.innerHeight) * zoom;
     pageElement.classList.remove('side');
     const around = pageElement.offsetHeight - terminalElement.offsetHeight;
-    const underneath = largestFitting(width, height - around);
     const offer = readerOffer.hidden ? 0 : readerOffer.offsetHeight + GAP;
-    const beside = largestFitting(width - SIDE_COLUMN - GAP, height - PAGE_PADDING - offer);
-    return beside > underneath ? { size: beside, side: true } : { size: underneath, side: false };
+    const room = {
+      underneath: { width, height: height - around },
+      beside: { width: width - SIDE_COLUMN - GAP, height: height - PAGE_PADDING - offer },
+    };
+    const estimated = (r) => estimatedFitting(r.width, r.height);
+    const side = estimated(room.beside) > estimated(room.underneath);
+    const chosen = side ? room.beside : room.underneath;
+    const size = largestFittingFrom(Math.min(LARGEST_FONT, estimated(chosen) + 0.25), chosen.width, chosen.height, screenSize);
+    return { size, side };
   }
 
   let fittedWidth = -1;
@@ -622,7 +643,7 @@ const psychotypeShell = (function () {
     fittedWidth = document.documentElement.clientWidth;
     fittedHeight = document.documentElement.clientHeight;
     followZoom();
-    readerOffer.hidden = true;
+    if (!readerOffer.hidden) readerOffer.hidden = true;
     let layout = chooseLayout(view.zoom);
     // Small text, or a zoomed terminal that no longer fits the window: the
     // reading view, whose lines wrap, is offered above it.
@@ -653,6 +674,7 @@ const psychotypeShell = (function () {
     const size = term.options.fontSize;
     const expected = screenSize(size);
     if (Math.abs(screen.offsetWidth - expected.width) < 1 && Math.abs(screen.offsetHeight - expected.height) < 1) return;
+    measuredCells.clear();
     metrics = { width: screen.offsetWidth / COLUMNS / size, height: screen.offsetHeight / ROWS / size };
     fitFont();
   }
@@ -738,10 +760,14 @@ const psychotypeShell = (function () {
 
   function setView(view) {
     page.view = view;
-    reader.hidden = view !== 'reader';
-    terminalElement.hidden = view !== 'screen';
-    touchForm.hidden = view !== 'screen' || !isTouchScreen;
-    if (view !== 'screen') readerOffer.hidden = true;
+    // Only what changes, so that no layout is made stale for nothing.
+    const show = (element, shown) => {
+      if (element.hidden === shown) element.hidden = !shown;
+    };
+    show(reader, view === 'reader');
+    show(terminalElement, view === 'screen');
+    show(touchForm, view === 'screen' && isTouchScreen);
+    if (view !== 'screen') show(readerOffer, false);
     fitFont();
   }
 
@@ -1026,10 +1052,18 @@ const psychotypeShell = (function () {
   // What the widget computes for its cells (its DomRenderer and
   // CharSizeService): the advance of "W" and the font's line box from the
   // canvas, rounded to device pixels.
-  const cellContext = document.createElement('canvas').getContext('2d');
+  // Kept for each font size and pixel ratio: fitting the text tries the
+  // same few sizes again and again, and setting a canvas's font costs more
+  // than the measuring.
+  const measuredCells = new Map();
   function widgetCells(fontSize) {
     const dpr = window.devicePixelRatio || 1;
-    const context = cellContext;
+    const key = `${fontSize} ${dpr}`;
+    if (!measuredCells.has(key)) measuredCells.set(key, measureWidgetCells(fontSize, dpr));
+    return measuredCells.get(key);
+  }
+  function measureWidgetCells(fontSize, dpr) {
+    const context = measuring;
     context.font = `${fontSize}px ${FONT_FAMILY}`;
     const w = context.measureText('W');
     const charHeight = Math.ceil((w.fontBoundingBoxAscent + w.fontBoundingBoxDescent) * dpr);
