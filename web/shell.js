@@ -497,24 +497,22 @@ const psychotypeShell = (function () {
     return bars >= 0 && bars <= 250 ? step : 1;
   }
 
-  const view = {
+  // A browser may not know its window's outer size yet when this script
+  // runs early in the page's load (it gives 0).
+  const viewAtLoad = () => ({
     zoom: zoomAtLoad(),
     ratio: window.devicePixelRatio || 1,
     deviceWidth: window.innerWidth * (window.devicePixelRatio || 1),
-    // A browser may not know its window's outer size yet when this script
-    // runs early in the page's load (it gives 0).
     outerKnown: window.outerWidth > 0,
-  };
+  });
+  const view = viewAtLoad();
 
   // Looked at again once the first screen is shown: the zoom the page was
   // opened at, where the window's outer size was not known before, and the
   // fit, where the window has changed since without a resize event.
   function fitAgainIfChanged() {
     if (!view.outerKnown && window.outerWidth > 0) {
-      view.outerKnown = true;
-      view.zoom = zoomAtLoad();
-      view.ratio = window.devicePixelRatio || 1;
-      view.deviceWidth = window.innerWidth * view.ratio;
+      Object.assign(view, viewAtLoad());
       fittedWidth = -1;
     }
     onResize();
@@ -615,11 +613,15 @@ const psychotypeShell = (function () {
       underneath: { width, height: height - around },
       beside: { width: width - SIDE_COLUMN - GAP, height: height - PAGE_PADDING - offer },
     };
-    const estimated = (r) => estimatedFitting(r.width, r.height);
-    const side = estimated(room.beside) > estimated(room.underneath);
-    const chosen = side ? room.beside : room.underneath;
-    const size = largestFittingFrom(Math.min(LARGEST_FONT, estimated(chosen) + 0.25), chosen.width, chosen.height, screenSize);
-    return { size, side };
+    const estimated = {
+      underneath: estimatedFitting(room.underneath.width, room.underneath.height),
+      beside: estimatedFitting(room.beside.width, room.beside.height),
+    };
+    const side = estimated.beside > estimated.underneath;
+    const chosen = side ? 'beside' : 'underneath';
+    const { width: chosenWidth, height: chosenHeight } = room[chosen];
+    const from = Math.min(LARGEST_FONT, estimated[chosen] + 0.25);
+    return { size: largestFittingFrom(from, chosenWidth, chosenHeight, screenSize), side };
   }
 
   let fittedWidth = -1;
