@@ -53,26 +53,6 @@ inline constexpr Text kUsageLines[] = {
     "     or a limit that is no length of time"_cp866,
 };
 
-inline constexpr Text kUnknownOption = "unknown option"_cp866;
-inline constexpr Text kUnexpectedOperand = "unexpected argument"_cp866;
-inline constexpr Text kUnknownLanguage = "unknown language"_cp866;
-inline constexpr Text kSeeHelp = "see psychotype --help"_cp866;
-inline constexpr Text kInternalError = "internal error"_cp866;
-
-// A failed read or write, and what the system said about it.
-inline constexpr Text kReadFailure = "read error"_cp866;
-inline constexpr Text kWriteFailure = "write error"_cp866;
-inline constexpr Text kWaitFailure = "error waiting for input or output"_cp866;
-inline constexpr Text kNoSpace = "no space left on device"_cp866;
-inline constexpr Text kDeviceError = "device error"_cp866;
-inline constexpr Text kQuotaExceeded = "disk quota exceeded"_cp866;
-inline constexpr Text kFileTooLarge = "file too large"_cp866;
-inline constexpr Text kStreamClosed = "stream closed"_cp866;
-inline constexpr Text kNoPermission = "permission denied"_cp866;
-inline constexpr Text kStreamUnsuitable = "stream unsuitable for this"_cp866;
-inline constexpr Text kDeviceGone = "device not available"_cp866;
-inline constexpr Text kSystemError = "system error"_cp866;
-
 inline constexpr LanguageName kLanguageNames[] = {
     {"en", "English"_cp866, "en (English)"_cp866},
     {"ru", "Russian"_cp866, "ru (Russian)"_cp866},
@@ -82,24 +62,25 @@ inline constexpr CommandLineTexts kCommandLineTexts{
     .usage = kUsageLines,
     .languageNames = kLanguageNames,
     .orWord = "or"_cp866,
-    .unknownOption = kUnknownOption,
-    .unexpectedOperand = kUnexpectedOperand,
-    .unknownLanguage = kUnknownLanguage,
+    .unknownOption = "unknown option"_cp866,
+    .unexpectedOperand = "unexpected argument"_cp866,
+    .unknownLanguage = "unknown language"_cp866,
     .invalidLimit = "invalid time limit"_cp866,
-    .seeHelp = kSeeHelp,
-    .internalError = kInternalError,
-    .readFailure = kReadFailure,
-    .writeFailure = kWriteFailure,
-    .waitFailure = kWaitFailure,
-    .noSpace = kNoSpace,
-    .deviceError = kDeviceError,
-    .quotaExceeded = kQuotaExceeded,
-    .fileTooLarge = kFileTooLarge,
-    .streamClosed = kStreamClosed,
-    .noPermission = kNoPermission,
-    .streamUnsuitable = kStreamUnsuitable,
-    .deviceGone = kDeviceGone,
-    .systemError = kSystemError,
+    .seeHelp = "see psychotype --help"_cp866,
+    .internalError = "internal error"_cp866,
+    // A failed read or write, and what the system said about it.
+    .readFailure = "read error"_cp866,
+    .writeFailure = "write error"_cp866,
+    .waitFailure = "error waiting for input or output"_cp866,
+    .noSpace = "no space left on device"_cp866,
+    .deviceError = "device error"_cp866,
+    .quotaExceeded = "disk quota exceeded"_cp866,
+    .fileTooLarge = "file too large"_cp866,
+    .streamClosed = "stream closed"_cp866,
+    .noPermission = "permission denied"_cp866,
+    .streamUnsuitable = "stream unsuitable for this"_cp866,
+    .deviceGone = "device not available"_cp866,
+    .systemError = "system error"_cp866,
 };
 
 }  // namespace psychotype::en::cli

@@ -54,27 +54,6 @@ inline constexpr Text kUsageLines[] = {
     "     неверный срок"_cp866,
 };
 
-inline constexpr Text kUnknownOption = "неизвестный параметр"_cp866;
-inline constexpr Text kUnexpectedOperand = "лишний параметр"_cp866;
-inline constexpr Text kUnknownLanguage = "неизвестный язык"_cp866;
-inline constexpr Text kInvalidLimit = "неверный срок"_cp866;
-inline constexpr Text kSeeHelp = "справка: psychotype --help"_cp866;
-inline constexpr Text kInternalError = "внутренняя ошибка"_cp866;
-
-// A failed read or write, and what the system said about it.
-inline constexpr Text kReadFailure = "ошибка чтения"_cp866;
-inline constexpr Text kWriteFailure = "ошибка записи"_cp866;
-inline constexpr Text kWaitFailure = "ошибка ожидания ввода-вывода"_cp866;
-inline constexpr Text kNoSpace = "нет места на устройстве"_cp866;
-inline constexpr Text kDeviceError = "ошибка устройства"_cp866;
-inline constexpr Text kQuotaExceeded = "превышена дисковая квота"_cp866;
-inline constexpr Text kFileTooLarge = "файл слишком велик"_cp866;
-inline constexpr Text kStreamClosed = "поток закрыт"_cp866;
-inline constexpr Text kNoPermission = "нет доступа"_cp866;
-inline constexpr Text kStreamUnsuitable = "поток для этого не годится"_cp866;
-inline constexpr Text kDeviceGone = "устройство недоступно"_cp866;
-inline constexpr Text kSystemError = "системная ошибка"_cp866;
-
 inline constexpr LanguageName kLanguageNames[] = {
     {"ru", "русский"_cp866, "русский"_cp866},
     {"en", "английский"_cp866, "английский"_cp866},
@@ -84,24 +63,25 @@ inline constexpr CommandLineTexts kCommandLineTexts{
     .usage = kUsageLines,
     .languageNames = kLanguageNames,
     .orWord = "или"_cp866,
-    .unknownOption = kUnknownOption,
-    .unexpectedOperand = kUnexpectedOperand,
-    .unknownLanguage = kUnknownLanguage,
-    .invalidLimit = kInvalidLimit,
-    .seeHelp = kSeeHelp,
-    .internalError = kInternalError,
-    .readFailure = kReadFailure,
-    .writeFailure = kWriteFailure,
-    .waitFailure = kWaitFailure,
-    .noSpace = kNoSpace,
-    .deviceError = kDeviceError,
-    .quotaExceeded = kQuotaExceeded,
-    .fileTooLarge = kFileTooLarge,
-    .streamClosed = kStreamClosed,
-    .noPermission = kNoPermission,
-    .streamUnsuitable = kStreamUnsuitable,
-    .deviceGone = kDeviceGone,
-    .systemError = kSystemError,
+    .unknownOption = "неизвестный параметр"_cp866,
+    .unexpectedOperand = "лишний параметр"_cp866,
+    .unknownLanguage = "неизвестный язык"_cp866,
+    .invalidLimit = "неверный срок"_cp866,
+    .seeHelp = "справка: psychotype --help"_cp866,
+    .internalError = "внутренняя ошибка"_cp866,
+    // A failed read or write, and what the system said about it.
+    .readFailure = "ошибка чтения"_cp866,
+    .writeFailure = "ошибка записи"_cp866,
+    .waitFailure = "ошибка ожидания ввода-вывода"_cp866,
+    .noSpace = "нет места на устройстве"_cp866,
+    .deviceError = "ошибка устройства"_cp866,
+    .quotaExceeded = "превышена дисковая квота"_cp866,
+    .fileTooLarge = "файл слишком велик"_cp866,
+    .streamClosed = "поток закрыт"_cp866,
+    .noPermission = "нет доступа"_cp866,
+    .streamUnsuitable = "поток для этого не годится"_cp866,
+    .deviceGone = "устройство недоступно"_cp866,
+    .systemError = "системная ошибка"_cp866,
 };
 
 }  // namespace psychotype::ru::cli
