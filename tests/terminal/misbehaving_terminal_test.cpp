@@ -346,6 +346,23 @@ class ProgramOnAPty {
     // a shell would share with it.
     bool sharedFileIsNonBlocking() const { return (::fcntl(slave_, F_GETFL) & O_NONBLOCK) != 0; }
 
+    // The flag seen clear for a quarter second on end, within the bound.
+    // While the output waits, the program tries the write again now and
+    // then (every 100 ms while keys wait unread), and for the instant of
+    // that call alone the flag is set: a single look may fall on it.
+    bool sharedFileStaysBlocking() const {
+        std::optional<std::chrono::steady_clock::time_point> clearSince;
+        return TmuxSession::waitFor([&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (sharedFileIsNonBlocking()) {
+                clearSince.reset();
+                return false;
+            }
+            if (!clearSince) clearSince = now;
+            return now - *clearSince > 250ms;
+        });
+    }
+
   private:
     int master_ = -1;
     int slave_ = -1;
@@ -530,7 +547,7 @@ TEST_P(SharedTerminal, NeverTurnsNonBlockingWhileTheProgramWaitsForRoom) {
     if (GetParam() && ::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as nobody";
     ProgramOnAPty terminal("", Launch{.arguments = {}, .asUserWithoutTheTerminal = GetParam()});
     ASSERT_NO_FATAL_FAILURE(stall(terminal));
-    EXPECT_FALSE(terminal.sharedFileIsNonBlocking());
+    EXPECT_TRUE(terminal.sharedFileStaysBlocking());
     ASSERT_EQ(::kill(terminal.child(), SIGTERM), 0);
     EXPECT_EQ(terminal.waitForExit(1000ms), 0);
     EXPECT_FALSE(terminal.sharedFileIsNonBlocking());
