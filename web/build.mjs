@@ -130,12 +130,13 @@ const firstScript = [
 // The program's script: the widget and the program's glue, in one
 // function the page calls once it has shown its first screen, with the wasm
 // it has begun compiling (the widget's UMD wrapper puts Terminal on the
-// global object).
+// global object). It never stands in the page as text, only packed, so
+// nothing in it can end an element.
 const programScript = withoutSourceMap(
   [
     'function psychotypeProgram(wasm) {',
-    checkInlinable('xterm.js', read(join(xterm, 'lib', 'xterm.js')), 'script'),
-    checkInlinable(programPath, read(programPath), 'script'),
+    read(join(xterm, 'lib', 'xterm.js')),
+    read(programPath),
     'return { Terminal: self.Terminal, createModule: createPsychotypeModule, wasm };',
     '}',
   ].join('\n;\n'),
@@ -158,8 +159,8 @@ const packed = deflateRawSync(Buffer.concat([length, scriptBytes, wasm]), {
 const lastScript = ownScript('take-over.js');
 
 // The inline scripts between their tags exactly as hashed: the template
-// puts a line end on either side of each. The program's script runs as the
-// text of its block.
+// puts a line end on either side of each. The program's script is hashed
+// as the text the last script gives its script element.
 const inline = (script) => `\n${script}\n`;
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const hashOf = (script) => sha256(inline(script));
