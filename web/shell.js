@@ -698,20 +698,26 @@ const psychotypeShell = (function () {
     const cache = term._core?._renderService?._renderer?.value?._widthCache;
     const sample = cache?._measureElements?.[0];
     if (!cache || !sample || !(cache._flat instanceof Float32Array) || !(cache._holey instanceof Map)) return;
-    const spans = Array.from(SHOWN_CHARACTERS, (ch) => {
-      const span = sample.cloneNode(false);
-      span.textContent = ch.repeat(32);
-      sample.parentNode.appendChild(span);
-      return span;
-    });
-    Array.from(SHOWN_CHARACTERS).forEach((ch, i) => {
-      const width = spans[i].offsetWidth / 32;
+    for (const [ch, width] of measuredWidths(SHOWN_CHARACTERS, sample, sample.parentNode)) {
       const code = ch.charCodeAt(0);
-      if (width <= 0) return;
+      if (width <= 0) continue;
       if (code < cache._flat.length) cache._flat[code] = width;
       else cache._holey.set(ch, width);
+    }
+  }
+
+  // Each character's own width as the widget measures it: 32 of it in a
+  // row, in a span made as the sample is, all of them in one layout.
+  function measuredWidths(characters, sample, parent) {
+    const spans = Array.from(characters, (ch) => {
+      const span = sample.cloneNode(false);
+      span.textContent = ch.repeat(32);
+      parent.appendChild(span);
+      return [ch, span];
     });
-    for (const span of spans) span.remove();
+    const widths = new Map(spans.map(([ch, span]) => [ch, span.offsetWidth / 32]));
+    for (const [, span] of spans) span.remove();
+    return widths;
   }
 
   function onResize() {
@@ -1090,20 +1096,12 @@ const psychotypeShell = (function () {
     Object.assign(rows.style, { fontFamily: FONT_FAMILY, fontSize: `${page.fontSize}px` });
     firstScreen.appendChild(rows);
     terminalElement.appendChild(firstScreen);
-    // Each character's own width as the widget measures it, 32 in a row,
-    // all in one layout; the spacing that makes it fill its cell.
-    const widths = new Map();
+    // The spacing that makes each character fill its cell.
+    const sample = document.createElement('span');
+    sample.className = 'measure';
+    sample.style.letterSpacing = '0';
     const characters = new Set(['W', ' ', ...shown.rows.flatMap((row) => Array.from(row))]);
-    const spans = Array.from(characters, (ch) => {
-      const span = document.createElement('span');
-      span.className = 'measure';
-      span.style.letterSpacing = '0';
-      span.textContent = ch.repeat(32);
-      rows.appendChild(span);
-      return [ch, span];
-    });
-    for (const [ch, span] of spans) widths.set(ch, span.offsetWidth / 32);
-    for (const [, span] of spans) span.remove();
+    const widths = measuredWidths(characters, sample, rows);
     const spacingOf = (ch) => cells.cellWidth - widths.get(ch);
     const defaultSpacing = spacingOf('W');
     rows.style.letterSpacing = `${defaultSpacing}px`;
