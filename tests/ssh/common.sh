@@ -480,6 +480,28 @@ has_program_process() {
     [ -n "$(program_processes)" ]
 }
 
+no_program_process() {
+    [ -z "$(program_processes)" ]
+}
+
+# Starts a session in a new pane (s1, s2, ...) and waits for its first
+# prompt and for the program on the server.
+pane=0
+start_session() {
+    pane=$((pane + 1))
+    start_pane "s$pane" "ssh -F '$work/ssh_config' -tt -q target"
+    wait_until 10 pane_shows "s$pane" "Назначения кнопок 'h'?" &&
+        wait_until 5 has_program_process
+}
+
+# Fails naming this run's processes still there after the test's
+# bound_seconds, then ends those of the account.
+report_leftovers() {
+    fail "$1: processes left after ${bound_seconds} s:"$'\n'"$(own_processes)"
+    for pid in $(account_processes); do kill -KILL "$pid" 2>/dev/null || true; done
+    wait_until 5 no_account_process || true
+}
+
 free_port() {
     local candidate tries=20
     while [ $tries -gt 0 ]; do

@@ -13,21 +13,6 @@ program=$1
 start_sshd "$program"
 
 bound_seconds=5
-pane=0
-
-# Starts a session in a new pane and waits for its first prompt and for the
-# program on the server.
-start_session() {
-    pane=$((pane + 1))
-    start_pane "s$pane" "ssh -F '$work/ssh_config' -tt -q target"
-    wait_until 10 pane_shows "s$pane" "Назначения кнопок 'h'?" &&
-        wait_until 5 has_program_process
-}
-
-no_program_process() {
-    [ -z "$(program_processes)" ]
-}
-
 # "the program in N ms, the session in M ms": the times from now until the
 # program has ended and until no process of the account is left, or nothing
 # if they are not gone within the bound.
@@ -38,12 +23,6 @@ ms_until_no_process() {
     program_ms=$((($(date +%s%N) - start) / 1000000))
     wait_until "$bound_seconds" no_account_process || return 1
     echo "the program in $program_ms ms, the session in $((($(date +%s%N) - start) / 1000000)) ms"
-}
-
-report_leftovers() {
-    fail "$1: processes left after ${bound_seconds} s:"$'\n'"$(own_processes)"
-    for pid in $(account_processes); do kill -KILL "$pid" 2>/dev/null || true; done
-    wait_until 5 no_account_process || true
 }
 
 # A process of the account's user ID that this run's sshd did not start

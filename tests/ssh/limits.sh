@@ -28,10 +28,6 @@ set_limits() {
         { echo "FAIL: the login shell does not run the program with$given: $(grep -- --lang "$shell")"; exit 1; }
 }
 
-no_program_process() {
-    [ -z "$(program_processes)" ]
-}
-
 # Seconds (with tenths) from the given start until no program is left,
 # or nothing past the bound.
 seconds_until_the_program_ends() {
@@ -40,19 +36,6 @@ seconds_until_the_program_ends() {
     local now
     now=$(date +%s%N)
     echo "$(((now - start) / 100000000))" | sed 's/.$/.&/'
-}
-
-report_leftovers() {
-    fail "$1: processes left after ${bound_seconds} s:"$'\n'"$(ps -o pid,ppid,args -u "$account")"
-    for pid in $(account_processes); do kill -KILL "$pid" 2>/dev/null || true; done
-    wait_until 5 no_account_process || true
-}
-
-pane=0
-start_session() {
-    pane=$((pane + 1))
-    start_pane "s$pane" "ssh -F '$work/ssh_config' -tt -q target"
-    wait_until 10 pane_shows "s$pane" "Назначения кнопок 'h'?" && wait_until 5 has_program_process
 }
 
 # 1. Idle at the first prompt: ended as by the break key, the screen left

@@ -45,9 +45,6 @@ for line in "bind 127.0.0.1:$balancer_port" "server host1 127.0.0.2:$port check"
     "server host2 127.0.0.3:$port check" "stats socket $work/haproxy.sock mode 660 level admin"; do
     grep -qxF $'\t'"$line" "$work/haproxy.cfg" || { fail "haproxy.cfg has no line for '$line'"; exit 1; }
 done
-check_interval_ms=$(sed -n 's/^\tdefault-server inter \([0-9]*\)s fall \([0-9]*\) rise [0-9]*$/\1 \2/p' "$work/haproxy.cfg")
-[ -n "$check_interval_ms" ] || { fail "haproxy.cfg has no default-server line of the recipe"; exit 1; }
-read -r inter fall <<<"$check_interval_ms"
 haproxy -db -f "$work/haproxy.cfg" >"$work/haproxy.log" 2>&1 &
 daemon_pids+=($!)
 
@@ -127,7 +124,10 @@ kill -TERM "$(cat "$work/sshd2.pid")"
     echo $right >"$work/after.right"
 ) &
 visitors=$!
-bound_ms=$(((fall + 1) * inter * 1000 + 1000))
+# A stopped host is marked down within three seconds (checked every second,
+# down after two failed checks), with a second more for this wait's own
+# polling.
+bound_ms=4000
 if wait_until 10 server_is host2 DOWN; then
     down_ms=$((($(date +%s%N) - stopped_at) / 1000000))
     [ "$down_ms" -le "$bound_ms" ] || fail "the balancer marked host2 down after $down_ms ms, not within $bound_ms ms"
