@@ -27,8 +27,10 @@ installed_files() {
 
 run_make install PREFIX="$prefix" DESTDIR="$root"
 
-# The program, its documents and a manual page for each man/ of the source.
-pages=$(installed_manual_pages "$source_dir" share/man)
+# The program, its documents and its manual pages, English and Russian,
+# written out here so that a page lost from the source fails the check.
+pages="share/man/man1/psychotype.1.gz
+share/man/ru/man1/psychotype.1.gz"
 expected=$({
     echo "opt/psychotype/bin/psychotype
 opt/psychotype/share/doc/psychotype/changelog.gz

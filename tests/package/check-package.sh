@@ -30,8 +30,10 @@ fi
 [ -f "$dsc" ] || { echo "FAIL: make package made no $dsc"; exit 1; }
 
 # Files: exactly these, owned by root, with the usual modes.
-# The manual pages: one for each man/ of the source.
-pages=$(installed_manual_pages "$source_dir" ./usr/share/man | sed 's|^|-rw-r--r-- root/root |')
+# The manual pages, English and Russian, written out here so that a page
+# lost from the source fails the check.
+pages="-rw-r--r-- root/root ./usr/share/man/man1/psychotype.1.gz
+-rw-r--r-- root/root ./usr/share/man/ru/man1/psychotype.1.gz"
 expected=$({
     echo "-rwxr-xr-x root/root ./usr/bin/psychotype
 -rw-r--r-- root/root ./usr/share/doc/psychotype/changelog.gz

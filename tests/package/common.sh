@@ -34,14 +34,3 @@ translated_manual_languages() {
     done
     return 0
 }
-
-# The installed manual pages under a man directory, one path a line:
-# man1/psychotype.1.gz and <language>/man1/psychotype.1.gz for each
-# translation. Usage: installed_manual_pages <source dir> <man directory>
-installed_manual_pages() {
-    local language
-    echo "$2/man1/psychotype.1.gz"
-    for language in $(translated_manual_languages "$1"); do
-        echo "$2/$language/man1/psychotype.1.gz"
-    done
-}

@@ -147,12 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{
             "ru",
             {"--lang", "ru"},
-            "Использование: psychotype [--plain] [--lang " + offeredCodes() + "] [--]",
+            "Использование: psychotype [--plain] [--lang ru|en] [--]",
             "psychotype: неизвестный параметр \"--bogus\"; справка: psychotype --help\n",
             true},
         CommandLineCase{"en",
                         {"--lang", "en"},
-                        "Usage: psychotype [--plain] [--lang " + offeredCodes() + "] [--]",
+                        "Usage: psychotype [--plain] [--lang ru|en] [--]",
                         "psychotype: unknown option \"--bogus\"; see psychotype --help\n",
                         false}),
     [](const auto& instance) { return std::string(instance.param.name); });

@@ -22,24 +22,11 @@
 #include <thread>
 #include <vector>
 
-#include "content/editions.hpp"
-
 extern char** environ;
 
 namespace psychotype::plain_testing {
 
 using namespace std::chrono_literals;
-
-// The value list of --lang as the help shows it, "ru|en": the languages
-// the program offers, so that a third one changes no expectation here.
-inline std::string offeredCodes() {
-    std::string codes;
-    for (const Language& language : languages()) {
-        if (!codes.empty()) codes += '|';
-        codes += language.shortName;
-    }
-    return codes;
-}
 
 inline std::string readWhole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
