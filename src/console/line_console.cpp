@@ -35,22 +35,15 @@ void LineConsole::printLine(Text text) {
     stream_.write("\n");
 }
 
-bool LineConsole::breakPending() {
-    if (stream_.takeBreakRequest()) breakRequested_ = true;
-    return breakRequested_;
-}
-
 void LineConsole::checkBreak() {
-    if (!breakPending()) return;
-    breakRequested_ = false;
-    endProgram();
+    if (stream_.takeBreakRequest()) endProgram();
 }
 
 std::string LineConsole::ask(Text prompt) {
     writeText(prompt);
     writeText("? ");
     stream_.flush();
-    if (breakPending()) endAtPrompt();
+    if (stream_.takeBreakRequest()) endAtPrompt();
     const std::optional<std::string> read = stream_.readLine();
     if (!read) endAtPrompt();
     const std::string line = keptLine(*read, options_.input);
@@ -74,8 +67,7 @@ void LineConsole::showEntered(Text prompt) {
 // nothing else is written. A break that ended the read is taken here, so
 // that the last flush still gets the time a reader is given after one.
 void LineConsole::endAtPrompt() {
-    breakPending();
-    breakRequested_ = false;
+    stream_.takeBreakRequest();
     stream_.write("\n");
     stream_.flush();
     endProgram();

@@ -54,12 +54,10 @@ class LineConsole final : public Console {
 
   private:
     void writeText(Text text);
-    bool breakPending();
     [[noreturn]] void endAtPrompt();
 
     LineStream& stream_;
     LineConsoleOptions options_;
-    bool breakRequested_ = false;  // reported by the stream, not yet acted on
 };
 
 // A line as it was read, made into the line an answer is taken from: decoded
