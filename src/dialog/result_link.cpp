@@ -4,27 +4,18 @@
 
 #include "content/questions.hpp"
 #include "dialog/lookup.hpp"
+#include "dialog/navigation.hpp"
 
 namespace psychotype::dialog {
-
-namespace {
-
-// The statement a digit names on question `number`, or 0 for one it does
-// not offer.
-int statementNamed(int number, char digit) {
-    for (int statement : {firstStatementOf(number), secondStatementOf(number)}) {
-        if (digit == '0' + statement) return statement;
-    }
-    return 0;
-}
-
-}  // namespace
 
 std::optional<int> linkedTypeCode(std::string_view text) {
     if (text.size() != static_cast<std::size_t>(kQuestionCount)) return std::nullopt;
     int code = 0;
     for (int number = 1; number <= kQuestionCount; ++number) {
-        const int statement = statementNamed(number, text[static_cast<std::size_t>(number - 1)]);
+        // The digit as the answer to question `number`: the statement it
+        // chooses there, or none.
+        const std::string answer(1, text[static_cast<std::size_t>(number - 1)]);
+        const int statement = afterQuestionPrompt(number, answer).chosenStatement;
         if (statement == 0) return std::nullopt;
         code = code * 10 + statement;
     }
