@@ -14,7 +14,6 @@
 #include "console/screen_console.hpp"
 #include "console/terminal_driver.hpp"
 #include "content/ru/edition.hpp"
-#include "content/ru/notice_texts.hpp"
 #include "dialog/run_to_end.hpp"
 #include "fuzz_check.hpp"
 #include "scripted_terminal.hpp"
@@ -54,9 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     {
-        TerminalDriver driver(
-            terminal, {},
-            {psychotype::ru::texts::kTooSmallNotice, psychotype::ru::texts::kTooSmallShortNotice});
+        TerminalDriver driver(terminal, {}, psychotype::ru::kEdition.notices);
         terminal.driver = &driver;
         psychotype::console::ScreenConsole console(driver, driver);
         psychotype::dialog::runToEnd(console, psychotype::ru::kEdition);
