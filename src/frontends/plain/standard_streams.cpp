@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <utility>
 
@@ -18,22 +17,11 @@ namespace {
 constexpr int kInput = STDIN_FILENO;
 constexpr int kOutput = STDOUT_FILENO;
 
-// What a handler can do: set flags. The first is the run's break request
-// until the run takes it; the second is never cleared while the streams
-// exist, so that the flush on the way out gives a reader only a moment.
-std::atomic<bool> breakSignalArrived{false};
-std::atomic<bool> endingSignalArrived{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-void onBreakSignal(int) {
-    endingSignalArrived.store(true);
-    breakSignalArrived.store(true);
-}
-
 // The handlers, and the signals a wait unblocks, from this one list.
 constexpr posix::HandlerSetting kBreakHandlers[] = {
-    {SIGINT, onBreakSignal, 0},  {SIGTERM, onBreakSignal, 0}, {SIGHUP, onBreakSignal, 0},
-    {SIGQUIT, onBreakSignal, 0}, {SIGPIPE, onBreakSignal, 0},
+    {SIGINT, posix::onEndingSignal, 0},  {SIGTERM, posix::onEndingSignal, 0},
+    {SIGHUP, posix::onEndingSignal, 0},  {SIGQUIT, posix::onEndingSignal, 0},
+    {SIGPIPE, posix::onEndingSignal, 0},
 };
 
 const sigset_t& breakSignals() {
@@ -42,7 +30,7 @@ const sigset_t& breakSignals() {
 }
 
 bool breakPending() {
-    return breakSignalArrived.load();
+    return posix::breakSignalPending();
 }
 
 // How long a reader gets to take the last output once an ending signal has
@@ -53,8 +41,7 @@ constexpr std::int64_t kEndingDrainMs = 200;
 
 // No SA_RESTART: a signal must end a wait.
 BreakSignals::BreakSignals() {
-    breakSignalArrived.store(false);
-    endingSignalArrived.store(false);
+    posix::clearEndingSignals();
     handlers_.emplace(
         std::initializer_list<std::span<const posix::HandlerSetting>>{kBreakHandlers});
 }
@@ -67,7 +54,7 @@ StandardStreams::~StandardStreams() {
 
 bool StandardStreams::takeBreakRequest() {
     const bool limit = std::exchange(limitNotReported_, false);
-    return breakSignalArrived.exchange(false) || limit;
+    return posix::takeBreakSignal() || limit;
 }
 
 void StandardStreams::write(std::string_view bytes) {
@@ -131,7 +118,7 @@ bool StandardStreams::waitUntilReady(int fd, short events) {
             limitRanOut_ = true;
             limitNotReported_ = true;
         }
-        if ((endingSignalArrived.load() || limitRanOut_) && !giveUpAtMs_) {
+        if ((posix::endingSignalArrived() || limitRanOut_) && !giveUpAtMs_) {
             giveUpAtMs_ = posix::monotonicMs() + kEndingDrainMs;
         }
         if (limitNotReported_) return false;  // as a break request would

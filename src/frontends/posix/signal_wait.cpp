@@ -1,5 +1,6 @@
 #include "frontends/posix/signal_wait.hpp"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 
@@ -15,7 +16,33 @@ void setAction(int signal, void (*handler)(int), int flags, struct sigaction* pr
     ::sigaction(signal, &action, previous);
 }
 
+std::atomic<bool> breakSignal{false};
+std::atomic<bool> endingSignal{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 }  // namespace
+
+void onEndingSignal(int) {
+    endingSignal.store(true);
+    breakSignal.store(true);
+}
+
+void clearEndingSignals() {
+    breakSignal.store(false);
+    endingSignal.store(false);
+}
+
+bool breakSignalPending() {
+    return breakSignal.load();
+}
+
+bool takeBreakSignal() {
+    return breakSignal.exchange(false);
+}
+
+bool endingSignalArrived() {
+    return endingSignal.load();
+}
 
 SignalHandlers::SignalHandlers(std::initializer_list<std::span<const HandlerSetting>> lists) {
     for (const std::span<const HandlerSetting> handlers : lists) {

@@ -46,6 +46,18 @@ sigset_t signalSet(std::initializer_list<int> signals);
 // made from the same list the handlers are installed from.
 sigset_t signalSet(std::span<const HandlerSetting> handlers);
 
+// What an ending signal's handler, onEndingSignal, sets (a process runs
+// one front end, and the flags are the process's): the break request,
+// which the run takes, and the mark that an ending signal arrived, which
+// taking the request leaves set, so that the writes on the way out (the
+// rest of a frame, the restore bytes) still get only the time a reader is
+// given after a break. Both are cleared as a front end starts.
+void onEndingSignal(int);
+void clearEndingSignals();
+bool breakSignalPending();
+bool takeBreakSignal();
+bool endingSignalArrived();
+
 enum class Wait { Ready, TimedOut, Interrupted, Failed };
 
 // Polls one descriptor with the given signals blocked from the look at

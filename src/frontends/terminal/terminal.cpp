@@ -40,18 +40,6 @@ std::atomic<bool> modesForCrashSaved{false};
 std::atomic<int> outputForCrash{kOutput};
 std::atomic<int> outputFlagsForCrash{-1};
 
-// Set with the break request by every ending signal and never cleared:
-// the dialog's check takes the request, but the writes on the way out
-// (the rest of a frame, the restore bytes) still get only the time a
-// terminal is given after a break.
-std::atomic<bool> endingSignalArrived{false};
-// Set by the same signals, and taken by the run as its break request.
-std::atomic<bool> breakSignalArrived{false};
-
-void onBreakSignal(int) {
-    endingSignalArrived.store(true);
-    breakSignalArrived.store(true);
-}
 void onResize(int) {
     resized.store(true);
 }
@@ -78,8 +66,12 @@ void onCrash(int signal) {
 // No SA_RESTART: a signal must wake the key wait and a wait for room. The
 // handlers, and the signals a wait unblocks, come from this one list.
 constexpr posix::HandlerSetting kWaitEndingHandlers[] = {
-    {SIGQUIT, onBreakSignal, 0}, {SIGINT, onBreakSignal, 0}, {SIGTERM, onBreakSignal, 0},
-    {SIGHUP, onBreakSignal, 0},  {SIGWINCH, onResize, 0},    {SIGTSTP, onSuspend, 0},
+    {SIGQUIT, posix::onEndingSignal, 0},
+    {SIGINT, posix::onEndingSignal, 0},
+    {SIGTERM, posix::onEndingSignal, 0},
+    {SIGHUP, posix::onEndingSignal, 0},
+    {SIGWINCH, onResize, 0},
+    {SIGTSTP, onSuspend, 0},
     {SIGCONT, onContinue, 0},
 };
 
@@ -95,7 +87,7 @@ const sigset_t& handledSignals() {
 }
 
 bool breakPending() {
-    return endingSignalArrived.load();
+    return posix::endingSignalArrived();
 }
 
 bool nothingInterrupts() {
@@ -103,7 +95,7 @@ bool nothingInterrupts() {
 }
 
 bool keyWaitInterrupted() {
-    return breakSignalArrived.load() || resized.load() || suspendRequested.load() ||
+    return posix::breakSignalPending() || resized.load() || suspendRequested.load() ||
            continued.load();
 }
 
@@ -172,8 +164,7 @@ Terminal::Terminal(posix::RunLimits limits)
     modesForCrash = savedModes_;
     modesForCrashSaved.store(true);
     outputForCrash.store(output_.descriptor());
-    breakSignalArrived.store(false);
-    endingSignalArrived.store(false);
+    posix::clearEndingSignals();
     signals_.emplace(std::initializer_list<std::span<const posix::HandlerSetting>>{
         kWaitEndingHandlers, kCrashHandlers});
     enterRawMode();
@@ -431,7 +422,7 @@ void Terminal::terminalGone() {
 }
 
 bool Terminal::takeBreakRequest() {
-    const bool signalled = breakSignalArrived.exchange(false);
+    const bool signalled = posix::takeBreakSignal();
     const bool limit = std::exchange(limitNotReported_, false);
     return std::exchange(goneNotReported_, false) || limit || signalled;
 }
