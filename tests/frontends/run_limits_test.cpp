@@ -72,5 +72,35 @@ TEST(LimitClock, EitherLimitAlone) {
     EXPECT_EQ(total.deadline(), 5000);
 }
 
+// A limit that ran out stays run out whatever is typed after it: it sets no
+// moment to wait for any more, and the run is told once.
+TEST(LimitClock, RunOutOnceAndToldOnce) {
+    LimitClock clock({.idleMs = 5000, .totalMs = std::nullopt}, 0);
+    clock.check(4999);
+    EXPECT_FALSE(clock.ranOut());
+    EXPECT_EQ(clock.pendingDeadline(), 5000);
+    EXPECT_FALSE(clock.takeRunOut());
+
+    clock.check(5000);
+    EXPECT_TRUE(clock.ranOut());
+    EXPECT_TRUE(clock.runOutNotTaken());
+    EXPECT_EQ(clock.pendingDeadline(), std::nullopt);
+    clock.keyTyped(6000);
+    clock.check(6000);
+    EXPECT_TRUE(clock.ranOut());
+    EXPECT_EQ(clock.pendingDeadline(), std::nullopt);
+    EXPECT_TRUE(clock.takeRunOut());
+    EXPECT_FALSE(clock.takeRunOut());
+    clock.check(20000);
+    EXPECT_FALSE(clock.takeRunOut());
+}
+
+TEST(Earliest, OfTwoMomentsEitherOfWhichMayBeNone) {
+    EXPECT_EQ(earliest(std::nullopt, std::nullopt), std::nullopt);
+    EXPECT_EQ(earliest(7, std::nullopt), 7);
+    EXPECT_EQ(earliest(std::nullopt, 7), 7);
+    EXPECT_EQ(earliest(9, 7), 7);
+}
+
 }  // namespace
 }  // namespace psychotype::posix

@@ -53,7 +53,7 @@ StandardStreams::~StandardStreams() {
 }
 
 bool StandardStreams::takeBreakRequest() {
-    const bool limit = std::exchange(limitNotReported_, false);
+    const bool limit = limits_.takeRunOut();
     return posix::takeBreakSignal() || limit;
 }
 
@@ -112,20 +112,16 @@ void StandardStreams::readChunk() {
 // the descriptor did not get ready within kEndingDrainMs after it.
 bool StandardStreams::waitUntilReady(int fd, short events) {
     for (;;) {
-        if (!limitRanOut_ && limits_.runOut(posix::monotonicMs())) {
-            // Once, and these streams' own: the run takes the request, and
-            // the way out gets the time an ending signal gives it.
-            limitRanOut_ = true;
-            limitNotReported_ = true;
-        }
-        if ((posix::endingSignalArrived() || limitRanOut_) && !giveUpAtMs_) {
+        // A limit that ran out ends the run as a break does, and the way
+        // out gets the time an ending signal gives it.
+        limits_.check(posix::monotonicMs());
+        if ((posix::endingSignalArrived() || limits_.ranOut()) && !giveUpAtMs_) {
             giveUpAtMs_ = posix::monotonicMs() + kEndingDrainMs;
         }
-        if (limitNotReported_) return false;  // as a break request would
-        std::optional<std::int64_t> until = giveUpAtMs_;
-        if (!until && !limitRanOut_) until = limits_.deadline();
-        std::optional<std::int64_t> timeout;
-        if (until) timeout = std::max<std::int64_t>(0, *until - posix::monotonicMs());
+        if (limits_.runOutNotTaken()) return false;  // as a break request would
+        const std::optional<std::int64_t> until =
+            giveUpAtMs_ ? giveUpAtMs_ : limits_.pendingDeadline();
+        const std::optional<std::int64_t> timeout = posix::msUntil(until, posix::monotonicMs());
         pollfd watched{fd, events, 0};
         const posix::Wait wait =
             posix::waitUntilReady(watched, timeout, breakSignals(), breakPending);

@@ -62,8 +62,6 @@ class StandardStreams final : public console::LineStream {
     console::LineSplitter splitter_;
     std::optional<StreamFailure> failure_;
     posix::LimitClock limits_;
-    bool limitRanOut_ = false;
-    bool limitNotReported_ = false;  // a limit ran out: a break the run has not taken
 };
 
 }  // namespace psychotype::plain

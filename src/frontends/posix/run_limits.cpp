@@ -30,14 +30,18 @@ std::optional<std::int64_t> parseLimitMs(std::string_view text) {
     return count * unitMs;
 }
 
+std::optional<std::int64_t> earliest(std::optional<std::int64_t> a, std::optional<std::int64_t> b) {
+    if (!a) return b;
+    if (!b) return a;
+    return std::min(*a, *b);
+}
+
 std::optional<std::int64_t> LimitClock::deadline() const {
-    std::optional<std::int64_t> earliest;
-    auto consider = [&earliest](std::int64_t moment) {
-        earliest = earliest ? std::min(*earliest, moment) : moment;
-    };
-    if (limits_.idleMs) consider(lastKeyMs_ + *limits_.idleMs);
-    if (limits_.totalMs) consider(startMs_ + *limits_.totalMs);
-    return earliest;
+    std::optional<std::int64_t> idleEnd;
+    std::optional<std::int64_t> totalEnd;
+    if (limits_.idleMs) idleEnd = lastKeyMs_ + *limits_.idleMs;
+    if (limits_.totalMs) totalEnd = startMs_ + *limits_.totalMs;
+    return earliest(idleEnd, totalEnd);
 }
 
 bool LimitClock::runOut(std::int64_t nowMs) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace psychotype::posix {
 
@@ -23,6 +24,9 @@ struct RunLimits {
 // 100000 minutes, or as many seconds.
 std::optional<std::int64_t> parseLimitMs(std::string_view text);
 
+// The earlier of two moments, either of which may be none.
+std::optional<std::int64_t> earliest(std::optional<std::int64_t> a, std::optional<std::int64_t> b);
+
 // The limits of one run: when it started and when a key was typed last.
 class LimitClock {
   public:
@@ -36,10 +40,27 @@ class LimitClock {
 
     bool runOut(std::int64_t nowMs) const;
 
+    // Looked at on the front end's clock, a limit that has run out stays
+    // run out: it sets no moment to wait for from then on, and the run is
+    // told once, as a break request it takes (takeRunOut). It ends this run
+    // alone, not the process.
+    void check(std::int64_t nowMs) {
+        if (!ranOut_ && runOut(nowMs)) ranOut_ = notTaken_ = true;
+    }
+    bool ranOut() const { return ranOut_; }
+    bool runOutNotTaken() const { return notTaken_; }
+    bool takeRunOut() { return std::exchange(notTaken_, false); }
+    // The moment to wait for: the deadline, until a limit has run out.
+    std::optional<std::int64_t> pendingDeadline() const {
+        return ranOut_ ? std::nullopt : deadline();
+    }
+
   private:
     RunLimits limits_;
     std::int64_t startMs_;
     std::int64_t lastKeyMs_;
+    bool ranOut_ = false;
+    bool notTaken_ = false;
 };
 
 }  // namespace psychotype::posix

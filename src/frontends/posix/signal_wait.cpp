@@ -1,5 +1,6 @@
 #include "frontends/posix/signal_wait.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -109,6 +110,11 @@ Wait waitUntilReady(std::span<pollfd> descriptors, std::optional<std::int64_t> t
 std::int64_t monotonicMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::optional<std::int64_t> msUntil(std::optional<std::int64_t> momentMs, std::int64_t nowMs) {
+    if (!momentMs) return std::nullopt;
+    return std::max<std::int64_t>(0, *momentMs - nowMs);
 }
 
 }  // namespace psychotype::posix

@@ -74,4 +74,7 @@ Wait waitUntilReady(std::span<pollfd> descriptors, std::optional<std::int64_t> t
 // The monotonic clock in whole milliseconds.
 std::int64_t monotonicMs();
 
+// A wait's timeout until a moment (none for none), never below zero.
+std::optional<std::int64_t> msUntil(std::optional<std::int64_t> momentMs, std::int64_t nowMs);
+
 }  // namespace psychotype::posix

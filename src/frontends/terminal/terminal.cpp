@@ -241,12 +241,10 @@ Input Terminal::waitForInput(std::optional<std::int64_t> deadlineMs) {
         return Input{InputEvent::Bytes, std::exchange(held_, {}), posix::monotonicMs()};
     }
     if (bytesWaiting() == 0) {
-        const std::optional<std::int64_t> limit = limitDeadline();
         const std::optional<std::int64_t> until =
-            limit && (!deadlineMs || *limit < *deadlineMs) ? limit : deadlineMs;
+            posix::earliest(limits_.pendingDeadline(), deadlineMs);
         pollfd input{kInput, POLLIN, 0};
-        std::optional<std::int64_t> timeout;
-        if (until) timeout = std::max<std::int64_t>(0, *until - posix::monotonicMs());
+        const std::optional<std::int64_t> timeout = posix::msUntil(until, posix::monotonicMs());
         const Wait wait =
             posix::waitUntilReady(input, timeout, handledSignals(), keyWaitInterrupted);
         const std::int64_t now = posix::monotonicMs();
@@ -254,10 +252,10 @@ Input Terminal::waitForInput(std::optional<std::int64_t> deadlineMs) {
             case Wait::Interrupted:
                 return Input{InputEvent::Interrupted, {}, now};
             case Wait::TimedOut:
-                if (!limitDeadline() || now < *limitDeadline()) {
+                if (const auto limit = limits_.pendingDeadline(); !limit || now < *limit) {
                     return Input{InputEvent::Deadline, {}, now};
                 }
-                endRunIfALimitRanOut();
+                limits_.check(now);
                 return Input{InputEvent::Interrupted, {}, now};
             case Wait::Failed:
                 terminalGone();
@@ -312,20 +310,6 @@ void Terminal::holdTypedWhileWaiting(std::size_t waiting) {
     held_.append(buffer, std::min(room, static_cast<std::size_t>(n)));
 }
 
-// When a limit runs out, until it has.
-std::optional<std::int64_t> Terminal::limitDeadline() const {
-    return limitRanOut_ ? std::nullopt : limits_.deadline();
-}
-
-// A limit that ran out ends this run as the break key does, once: the run
-// takes the request, and the writes on its way out get the time a break
-// gives them. It stays this terminal's own, not the process's signal flags.
-void Terminal::endRunIfALimitRanOut() {
-    if (limitRanOut_ || !limits_.runOut(posix::monotonicMs())) return;
-    limitRanOut_ = true;
-    limitNotReported_ = true;
-}
-
 void Terminal::discardInput() {
     ::tcflush(kInput, TCIFLUSH);
     held_.clear();
@@ -340,8 +324,10 @@ void Terminal::write(std::string_view bytes) {
     if (outputGivenUp_) return;
     std::optional<std::int64_t> giveUpAt;
     while (!bytes.empty() && !gone_) {
-        endRunIfALimitRanOut();
-        if ((breakPending() || limitRanOut_) && !giveUpAt) {
+        // A limit that ran out ends the run as a break does, and the writes
+        // on its way out get the time a break gives them.
+        limits_.check(posix::monotonicMs());
+        if ((breakPending() || limits_.ranOut()) && !giveUpAt) {
             giveUpAt = posix::monotonicMs() + kBreakDrainMs;
         }
         const ssize_t n = writeWithoutBlocking(bytes);
@@ -370,14 +356,13 @@ void Terminal::waitForRoom(std::optional<std::int64_t> giveUpAt) {
     constexpr std::int64_t kHeldCheckMs = 100;
     const std::size_t waiting = bytesWaiting();
     if (waiting >= kPasteBytes) holdTypedWhileWaiting(waiting);
-    std::optional<std::int64_t> until = giveUpAt ? giveUpAt : limitDeadline();
+    std::optional<std::int64_t> until = giveUpAt ? giveUpAt : limits_.pendingDeadline();
     const bool keysWaiting = waiting > 0 && waiting < kPasteBytes;
     const std::int64_t now = posix::monotonicMs();
     if (keysWaiting && (!until || *until > now + kHeldCheckMs)) until = now + kHeldCheckMs;
     pollfd watched[] = {{output_.descriptor(), POLLOUT, 0}, {kInput, POLLIN, 0}};
     const std::span<pollfd> descriptors(watched, keysWaiting ? 1 : 2);
-    std::optional<std::int64_t> timeout;
-    if (until) timeout = std::max<std::int64_t>(0, *until - now);
+    const std::optional<std::int64_t> timeout = posix::msUntil(until, now);
     // A break ends the wait without bound; the wait after it has its deadline.
     const auto interrupted = giveUpAt ? nothingInterrupts : breakPending;
     if (posix::waitUntilReady(descriptors, timeout, handledSignals(), interrupted) ==
@@ -423,7 +408,7 @@ void Terminal::terminalGone() {
 
 bool Terminal::takeBreakRequest() {
     const bool signalled = posix::takeBreakSignal();
-    const bool limit = std::exchange(limitNotReported_, false);
+    const bool limit = limits_.takeRunOut();
     return std::exchange(goneNotReported_, false) || limit || signalled;
 }
 

@@ -75,8 +75,6 @@ class Terminal final : public console::ByteTerminal {
     std::size_t bytesWaiting() const;
     console::Input readTyped();
     void holdTypedWhileWaiting(std::size_t waiting);
-    std::optional<std::int64_t> limitDeadline() const;
-    void endRunIfALimitRanOut();
     void waitForRoom(std::optional<std::int64_t> giveUpAt);
     void writeOnce(std::string_view bytes);
     ssize_t writeWithoutBlocking(std::string_view bytes);
@@ -90,8 +88,6 @@ class Terminal final : public console::ByteTerminal {
     bool outputGivenUp_ = false;    // a terminal that stopped reading: nothing more is sent
     std::string held_;              // taken from the terminal, not yet handed on
     posix::LimitClock limits_;
-    bool limitRanOut_ = false;
-    bool limitNotReported_ = false;  // a limit ran out: a break the run has not taken
     std::optional<posix::SignalHandlers> signals_;
 };
 
