@@ -13,20 +13,17 @@ bool looksLikeOption(std::string_view argument) {
 // The value of an option that takes one, as the next argument or after
 // "=": nothing when `argument` is not that option; an empty value when the
 // next argument is missing.
-struct OptionValue {
-    std::string_view value;
-};
-
-std::optional<OptionValue> valueOf(std::string_view name,
-                                   std::span<const std::string_view> arguments, std::size_t& i) {
+std::optional<std::string_view> valueOf(std::string_view name,
+                                        std::span<const std::string_view> arguments,
+                                        std::size_t& i) {
     const std::string_view argument = arguments[i];
     if (argument == name) {
-        if (++i == arguments.size()) return OptionValue{""};
-        return OptionValue{arguments[i]};
+        if (++i == arguments.size()) return std::string_view();
+        return arguments[i];
     }
     if (argument.size() > name.size() && argument.starts_with(name) &&
         argument[name.size()] == '=') {
-        return OptionValue{argument.substr(name.size() + 1)};
+        return argument.substr(name.size() + 1);
     }
     return std::nullopt;
 }
@@ -55,14 +52,14 @@ Options parseOptions(std::span<const std::string_view> arguments) {
         } else if (argument == "--plain") {
             options.plain = true;
         } else if (const auto lang = valueOf("--lang", arguments, i)) {
-            options.language = languageNamed(lang->value);
-            if (!options.language) return refused(Command::RefuseLanguage, lang->value);
+            options.language = languageNamed(*lang);
+            if (!options.language) return refused(Command::RefuseLanguage, *lang);
         } else if (const auto idle = valueOf("--idle-limit", arguments, i)) {
-            options.limits.idleMs = posix::parseLimitMs(idle->value);
-            if (!options.limits.idleMs) return refused(Command::RefuseLimit, idle->value);
+            options.limits.idleMs = posix::parseLimitMs(*idle);
+            if (!options.limits.idleMs) return refused(Command::RefuseLimit, *idle);
         } else if (const auto total = valueOf("--time-limit", arguments, i)) {
-            options.limits.totalMs = posix::parseLimitMs(total->value);
-            if (!options.limits.totalMs) return refused(Command::RefuseLimit, total->value);
+            options.limits.totalMs = posix::parseLimitMs(*total);
+            if (!options.limits.totalMs) return refused(Command::RefuseLimit, *total);
         } else {
             return refused(
                 looksLikeOption(argument) ? Command::RefuseOption : Command::RefuseOperand,
