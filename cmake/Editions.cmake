@@ -6,7 +6,9 @@
 #   - its row {"<code>", <code>::kEdition} in src/content/editions.cpp;
 #   - its manual page: man/psychotype.1 for en, man/<code>/psychotype.1
 #     for every other language.
-# Sets PSYCHOTYPE_EDITIONS to the editions' edition.cpp files.
+# Sets PSYCHOTYPE_EDITIONS to the editions' edition.cpp files, and
+# PSYCHOTYPE_MANUAL_PAGE_SOURCES to their manual pages (from the top of the
+# source tree).
 set(editions_table ${CMAKE_SOURCE_DIR}/src/content/editions.cpp)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${editions_table})
 file(READ ${editions_table} editions_table_text)
@@ -14,6 +16,7 @@ file(READ ${editions_table} editions_table_text)
 file(GLOB content_entries CONFIGURE_DEPENDS LIST_DIRECTORIES true
   ${CMAKE_SOURCE_DIR}/src/content/*)
 set(PSYCHOTYPE_EDITIONS)
+set(PSYCHOTYPE_MANUAL_PAGE_SOURCES)
 set(incomplete)
 foreach(entry IN LISTS content_entries)
   if(NOT IS_DIRECTORY ${entry})
@@ -37,6 +40,8 @@ foreach(entry IN LISTS content_entries)
   endif()
   if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${page})
     list(APPEND incomplete "src/content/${code}/ has no manual page ${page}")
+  else()
+    list(APPEND PSYCHOTYPE_MANUAL_PAGE_SOURCES ${page})
   endif()
 endforeach()
 if(incomplete)

@@ -13,12 +13,10 @@ install(TARGETS psychotype RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # compressed with `gzip -9n` (no name or time stamp in the file, so the
 # package is reproducible), as Debian wants them.
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
-# The English page is man/psychotype.1, each translation
-# man/<language>/psychotype.1.
+# Each edition's page, as Editions.cmake found it: the English page is
+# man/psychotype.1, each translation man/<language>/psychotype.1.
 set(PSYCHOTYPE_MANUAL_PAGES)
-file(GLOB translated_pages RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/man/*/psychotype.1)
-foreach(source IN ITEMS man/psychotype.1 ${translated_pages})
+foreach(source IN LISTS PSYCHOTYPE_MANUAL_PAGE_SOURCES)
   get_filename_component(page_dir ${source} DIRECTORY)
   if(page_dir STREQUAL "man")
     set(install_dir ${CMAKE_INSTALL_MANDIR}/man1)
