@@ -44,8 +44,7 @@ gtest_discover_tests(frontend_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30 PROPER
 set(PSYCHOTYPE_TEST_LOCALES ${CMAKE_BINARY_DIR}/locales)
 file(GLOB PLAIN_TEST_SOURCES CONFIGURE_DEPENDS tests/plain/*.cpp)
 add_executable(plain_tests ${PLAIN_TEST_SOURCES})
-# The content's table of languages, for what the help lists.
-target_link_libraries(plain_tests PRIVATE psychotype_content GTest::gtest GTest::gtest_main)
+target_link_libraries(plain_tests PRIVATE psychotype_test_support GTest::gtest GTest::gtest_main)
 target_compile_definitions(plain_tests PRIVATE
   PSYCHOTYPE_BINARY="$<TARGET_FILE:psychotype>"
   PSYCHOTYPE_GOLDEN="${CMAKE_SOURCE_DIR}/tests/plain/golden"

@@ -22,22 +22,16 @@
 #include <thread>
 #include <vector>
 
+#include "whole_file.hpp"
+
 extern char** environ;
 
 namespace psychotype::plain_testing {
 
 using namespace std::chrono_literals;
 
-inline std::string readWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-inline void writeWhole(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using psychotype::testing::readWhole;
+using psychotype::testing::writeWhole;
 
 // A private directory, removed with everything in it.
 class ScratchDirectory {

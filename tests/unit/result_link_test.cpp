@@ -19,6 +19,7 @@
 #include "dialog/dialog.hpp"
 #include "dialog/result_link.hpp"
 #include "dialog_harness.hpp"
+#include "whole_file.hpp"
 
 namespace psychotype {
 namespace {
@@ -44,12 +45,7 @@ TEST(LinkedTypeCode, IsFourDigitsEachAStatementOfItsQuestion) {
     for (const auto& c : cases) EXPECT_EQ(linkedTypeCode(c.text), c.code) << '"' << c.text << '"';
 }
 
-std::string readWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using psychotype::testing::readWhole;
 
 // A whole pass's transcript, split where its fourth statement was chosen:
 // the code those four answers make, and what follows them.
