@@ -43,6 +43,26 @@ function expectedReadingView(answers, language = 'ru') {
 
 const READING_VIEW_LINES = 'Array.from(document.querySelectorAll("#reader-log div"), (d) => d.textContent)';
 
+// Text with its runs of blanks and line ends as single blanks.
+const flat = (text) => text.replace(/\s+/g, ' ').trim();
+
+// The terminal's field as a screen reader meets it: its name, and the
+// description of the one text field of a name. Chromium gives it from its
+// accessibility tree; Firefox's BiDi finds nodes by role and name only, so
+// there it is read from the element the field names for it. Nothing when
+// there is not exactly one field so named.
+const FIELD_NAME = 'document.querySelector(".xterm-helper-textarea").getAttribute("aria-label")';
+async function fieldDescription(page, name) {
+  if (isChromium) {
+    const fields = (await page.accessibility()).described.filter((f) => f.name === name);
+    return fields.length === 1 ? fields[0].description : null;
+  }
+  if ((await page.findByRole('textbox', name)).length !== 1) return null;
+  return page.evaluate(
+    'document.getElementById(document.querySelector(".xterm-helper-textarea").getAttribute("aria-describedby")).textContent',
+  );
+}
+
 // The reading view shows the lines of the transcript for the answers so
 // far, up to and with the prompt now asked.
 async function readingViewBecomes(page, answers, language, what) {
@@ -558,14 +578,13 @@ const cases = {
         if (name !== 'hugo') return;
         // In the reading view, unasked: the transcript's lines, and "y" ends it.
         await page.click('#reader-switch');
-        const log = 'Array.from(document.querySelectorAll("#reader-log div"), (d) => d.textContent)';
         const same = (wanted) => (shown) => JSON.stringify(shown) === JSON.stringify(wanted);
-        await page.waitFor(log, same(linesAtFinalPrompt(english)), 5000, 'the linked result in the reading view');
+        await page.waitFor(READING_VIEW_LINES, same(linesAtFinalPrompt(english)), 5000, 'the linked result in the reading view');
         await page.waitFor('document.activeElement.id', (id) => id === 'reader-line', 5000, 'the focus in the answer field');
         await page.type('y');
         await page.press(ENTER);
         await expectState(page, 'ended', 'after "y" at the linked result');
-        await page.waitFor(log, same(english.lines), 5000, 'the reading view after "y"');
+        await page.waitFor(READING_VIEW_LINES, same(english.lines), 5000, 'the reading view after "y"');
         if (page.dialogs.length !== 0) throw new Error(`the page asked ${JSON.stringify(page.dialogs)}`);
       });
     }
@@ -736,7 +755,6 @@ const cases = {
       await page.type('\r1\r4\r5\r8\r\r');
       await screenBecomes(page, expected[1], 'the result page');
       const text = pdfText(await page.printPdf());
-      const flat = (s) => s.replace(/\s+/g, ' ').trim();
       const printed = flat(text);
       for (const line of result) {
         if (!printed.includes(flat(line))) throw new Error(`the printed page lacks ${JSON.stringify(line)}\nprinted:\n${text}`);
@@ -1097,13 +1115,10 @@ const cases = {
           if (seen.focus !== 'touch-line') failures.push(`${what}: the focus is on ${seen.focus}`);
           if (screenshotDir && step === 1) await page.screenshot(join(screenshotDir, `keyboard-${engine}-${size}.png`));
           if (step + 1 < expected.length) {
-            await page.evaluate(`document.getElementById('touch-line').value = ${JSON.stringify(['', '1', '4\n5\n8'][step])}`);
-            if (step < 2) await page.press(ENTER);
-            else {
-              for (const line of ['4', '5', '8']) {
-                await page.evaluate(`document.getElementById('touch-line').value = ${JSON.stringify(line)}`);
-                await page.press(ENTER);
-              }
+            // Enter, then 1, then 4, 5 and 8 as three answers.
+            for (const line of [[''], ['1'], ['4', '5', '8']][step]) {
+              await page.evaluate(`document.getElementById('touch-line').value = ${JSON.stringify(line)}`);
+              await page.press(ENTER);
             }
           }
         }
@@ -1173,7 +1188,7 @@ const cases = {
         await page.waitFor('document.getElementById("reader-line").value', (v) => v === '', 5000, 'the answer taken');
       }
       await expectState(page, 'ended', 'the reading view after "y"');
-      const shown = await page.evaluate('Array.from(document.querySelectorAll("#reader-log div"), (d) => d.textContent)');
+      const shown = await page.evaluate(READING_VIEW_LINES);
       if (JSON.stringify(shown) !== JSON.stringify(expected)) {
         const first = expected.findIndex((line, i) => shown[i] !== line);
         throw new Error(
@@ -1240,40 +1255,26 @@ const cases = {
           const prompt = screen.rows[y].slice(0, x).trim();
           // Every row with a letter or a digit above the prompt's row.
           const rows = screen.rows.slice(0, y).filter((row) => /[\p{L}\p{N}]/u.test(row)).map((row) => row.trim());
-          const flat = (text) => text.replace(/\s+/g, ' ');
           const named = await page
-            .waitFor('document.querySelector(".xterm-helper-textarea").getAttribute("aria-label")', (v) => v === prompt, 2000)
+            .waitFor(FIELD_NAME, (v) => v === prompt, 2000)
             .then(() => true, () => false);
           if (!named) {
             failures.push(`${what}: the field is not named ${JSON.stringify(prompt)}`);
             break;
           }
-          if (isChromium) {
-            const found = await page.accessibility();
-            const field = found.described.find((f) => f.name === prompt);
-            if (!field) {
-              failures.push(`${what}: no text field named ${JSON.stringify(prompt)}: ${JSON.stringify(found.described.map((f) => f.name))}`);
-              break;
-            }
-            const missing = rows.filter((row) => !flat(field.description).includes(flat(row)));
-            if (missing.length) failures.push(`${what}: the field's description lacks ${JSON.stringify(missing)}`);
-          } else {
-            // BiDi finds nodes by role and accessible name; the description
-            // is read from the element the field names for it.
-            const fields = await page.findByRole('textbox', prompt);
-            if (fields.length !== 1) failures.push(`${what}: ${fields.length} text fields named ${JSON.stringify(prompt)}`);
-            const description = await page.evaluate(
-              'document.getElementById(document.querySelector(".xterm-helper-textarea").getAttribute("aria-describedby")).textContent',
-            );
-            const missing = rows.filter((row) => !flat(description).includes(flat(row)));
-            if (missing.length) failures.push(`${what}: the field's description lacks ${JSON.stringify(missing)}`);
+          const description = await fieldDescription(page, prompt);
+          if (description === null) {
+            failures.push(`${what}: not one text field named ${JSON.stringify(prompt)}`);
+            break;
           }
+          const missing = rows.filter((row) => !flat(description).includes(flat(row)));
+          if (missing.length) failures.push(`${what}: the field's description lacks ${JSON.stringify(missing)}`);
           if (i === 1) {
             // Keys typed at the prompt leave its name as it is.
             await page.type('1');
             await page.waitFor(`psychotypePage.rows()[${y}].trimEnd().endsWith('1') && !psychotypePage.keyPending`, (v) => v, 2000, 'the key echoed');
             const name = await page.evaluate(
-              'new Promise((r) => requestAnimationFrame(() => r(document.querySelector(".xterm-helper-textarea").getAttribute("aria-label"))))',
+              `new Promise((r) => requestAnimationFrame(() => r(${FIELD_NAME})))`,
             );
             if (name !== prompt) failures.push(`${what}: after a key the field is named ${JSON.stringify(name)}`);
             await page.press(BACKSPACE);
@@ -1292,30 +1293,21 @@ const cases = {
       const [, lastLine, prompt] = /^\s*(.*?)\s+((?:Выйти|Quit) y\/n\?)\s*$/.exec(linesAtFinalPrompt(transcript).pop());
       await withPage(browser, { name: `final prompt, ${language}`, fragment: `#${language}/${transcript.code}` }, async (page) => {
         await screenBecomes(page, screenAtFinalPrompt(transcript), `${name} at its final prompt`);
-        const label = 'document.querySelector(".xterm-helper-textarea").getAttribute("aria-label")';
-        const named = await page.waitFor(label, (v) => v === prompt, 2000).then(() => null, (e) => String(e.lastValue));
+        const named = await page.waitFor(FIELD_NAME, (v) => v === prompt, 2000).then(() => null, (e) => String(e.lastValue));
         if (named !== null) {
           failures.push(`${language}: the field at the final prompt is named ${JSON.stringify(named)}, not ${JSON.stringify(prompt)}`);
           return;
         }
-        const flat = (text) => text.replace(/\s+/g, ' ').trim();
-        let description;
-        if (isChromium) {
-          const field = (await page.accessibility()).described.find((f) => f.name === prompt);
-          description = field ? field.description : '(no field so named)';
-        } else {
-          if ((await page.findByRole('textbox', prompt)).length !== 1) failures.push(`${language}: no one text field named ${prompt}`);
-          description = await page.evaluate(
-            'document.getElementById(document.querySelector(".xterm-helper-textarea").getAttribute("aria-describedby")).textContent',
-          );
-        }
-        if (!flat(description).endsWith(flat(lastLine))) {
+        const description = await fieldDescription(page, prompt);
+        if (description === null) {
+          failures.push(`${language}: not one text field named ${JSON.stringify(prompt)}`);
+        } else if (!flat(description).endsWith(flat(lastLine))) {
           failures.push(`${language}: the description ends ${JSON.stringify(flat(description).slice(-80))}, not with ${JSON.stringify(lastLine)}`);
         }
         await page.type('y');
         await page.press(ENTER);
         await expectState(page, 'ended', `${language} after "y"`);
-        const after = await page.waitFor(label, (v) => v === ended, 2000).then(() => null, (e) => String(e.lastValue));
+        const after = await page.waitFor(FIELD_NAME, (v) => v === ended, 2000).then(() => null, (e) => String(e.lastValue));
         if (after !== null) failures.push(`${language}: after "y" the field is named ${JSON.stringify(after)}`);
         const fields = isChromium ? (await page.accessibility()).fields : [];
         if (isChromium ? fields.includes(prompt) : (await page.findByRole('textbox', prompt)).length !== 0) {
@@ -1371,7 +1363,7 @@ const cases = {
       await page.waitFor('document.getElementById("reader-label").textContent', (v) => v.endsWith('?'), 5000, 'its prompt');
       await page.press(BREAK);
       await expectState(page, 'ended', 'the reading view after the break key');
-      const shown = await page.evaluate('Array.from(document.querySelectorAll("#reader-log div"), (d) => d.textContent)');
+      const shown = await page.evaluate(READING_VIEW_LINES);
       // Ended at the prompt, as when the input ends: the same lines.
       if (JSON.stringify(shown) !== JSON.stringify(expectedReadingView([]))) throw new Error(`the reading view shows ${JSON.stringify(shown)}`);
     });
