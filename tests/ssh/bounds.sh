@@ -7,7 +7,6 @@
 # for an open host applied.
 # Usage: bounds.sh <program> <golden dir>
 source "$(dirname "$0")/common.sh"
-command -v python3 >/dev/null || skip "python3 is not installed"
 program=$1
 golden=$2/complete_pass.txt
 choose_pass_input "$program" "$golden"

@@ -186,23 +186,6 @@ retry_account_change() {
     return 1
 }
 
-# A system tree of its own for psychotype-ssh-setup --root: the account
-# files, Debian's stock sshd_config with the run's host key, its PAM file
-# for sshd, the program.
-make_fake_root() {
-    local root=$work/root
-    mkdir -p "$root/etc/ssh/sshd_config.d" "$root/etc/pam.d" "$root/etc/security/limits.d" \
-        "$root/usr/local/lib" "$root/var/lib"
-    echo 'root:x:0:0:root:/root:/bin/bash' >"$root/etc/passwd"
-    echo 'root:x:0:' >"$root/etc/group"
-    echo 'root:*:19000:0:99999:7:::' >"$root/etc/shadow"
-    echo 'root:*::' >"$root/etc/gshadow"
-    cp /etc/pam.d/sshd "$root/etc/pam.d/sshd"
-    [ -e "$work/host_key" ] || ssh-keygen -q -t ed25519 -N '' -C psychotype-test-host -f "$work/host_key"
-    { echo "HostKey $work/host_key"; cat /usr/share/openssh/sshd_config; } >"$root/etc/ssh/sshd_config"
-    install -D -m 0755 "$work/psychotype" "$root$work/psychotype"
-}
-
 # Whether a user or group ID is free: no account, no group, no process.
 id_is_free() {
     local id=$1
@@ -252,6 +235,11 @@ choose_accounts() {
     accounts=("$name" "$name-en")
 }
 
+# The run's host key, made once.
+make_host_key() {
+    [ -e "$work/host_key" ] || ssh-keygen -q -t ed25519 -N '' -C psychotype-test-host -f "$work/host_key"
+}
+
 # Makes the accounts with the recipe's set-up (keys only, or --guest) for
 # this run's own sshd, which it then starts.
 start_sshd() {
@@ -263,7 +251,7 @@ start_sshd() {
     # sshd's privilege separation needs its empty directory, which the
     # service would make; it is left in place for that service.
     [ -d /run/sshd ] || install -d -m 0755 /run/sshd
-    [ -e "$work/host_key" ] || ssh-keygen -q -t ed25519 -N '' -C psychotype-test-host -f "$work/host_key"
+    make_host_key
     for type in ${extra_host_key_types:-}; do
         ssh-keygen -q -t "$type" -N '' -C psychotype-test-host -f "$work/host_key_$type"
     done
@@ -282,8 +270,7 @@ start_sshd() {
 
     local tries=10
     while [ $tries -gt 0 ]; do
-        port=$((20000 + RANDOM % 40000))
-        if ! ss -ltnH "sport = :$port" | grep -q .; then
+        if port=$(free_port); then
             write_sshd_config
             launch_sshd
             if wait_until 10 server_greets; then break; fi

@@ -46,7 +46,7 @@ async def main():
     count, at_once = int(sys.argv[1]), int(sys.argv[2])
     with open(sys.argv[3], "rb") as file:
         golden = file.read()
-    answers = sys.argv[4].encode().decode("unicode_escape").encode()
+    answers = sys.argv[4].encode()
     prompt = sys.argv[5].encode()
     command = sys.argv[6:]
     limit = asyncio.Semaphore(at_once)

@@ -7,12 +7,29 @@
 source "$(dirname "$0")/common.sh"
 cp "$1" "$work/psychotype"
 [ -d /run/sshd ] || install -d -m 0755 /run/sshd
+
+# A system tree of its own for psychotype-ssh-setup --root: the account
+# files, Debian's stock sshd_config with the run's host key, its PAM file
+# for sshd, the program.
+make_fake_root() {
+    local root=$work/root
+    mkdir -p "$root/etc/ssh/sshd_config.d" "$root/etc/pam.d" "$root/etc/security/limits.d" \
+        "$root/usr/local/lib" "$root/var/lib"
+    echo 'root:x:0:0:root:/root:/bin/bash' >"$root/etc/passwd"
+    echo 'root:x:0:' >"$root/etc/group"
+    echo 'root:*:19000:0:99999:7:::' >"$root/etc/shadow"
+    echo 'root:*::' >"$root/etc/gshadow"
+    cp /etc/pam.d/sshd "$root/etc/pam.d/sshd"
+    make_host_key
+    { echo "HostKey $work/host_key"; cat /usr/share/openssh/sshd_config; } >"$root/etc/ssh/sshd_config"
+    # The program where the drop-in and the shell expect it by default.
+    install -D -m 0755 "$work/psychotype" "$root/usr/bin/psychotype"
+}
+
 make_fake_root
 root=$work/root
 setup=$recipe_dir/psychotype-ssh-setup
 remove=$recipe_dir/psychotype-ssh-remove
-# The program where the drop-in and the shell expect it by default.
-install -D -m 0755 "$work/psychotype" "$root/usr/bin/psychotype"
 
 # Every file of the tree with its mode, owner and checksum; the account
 # files' backups and lock, which useradd leaves, are not part of the state.
