@@ -19,13 +19,14 @@ start_sshd "$program"
 # --- the account's limit -------------------------------------------------------
 # Sessions waiting at the first prompt, each fed through its own pipe.
 held=()
+feeds=()
 hold_session() {
     local n=${#held[@]}
     mkfifo "$work/in$n"
     ssh -F "$work/ssh_config" -T target <"$work/in$n" >"$work/out$n" 2>&1 &
     held+=($!)
     exec {fd}>"$work/in$n"
-    eval "feed$n=$fd"
+    feeds+=("$fd")
 }
 trap 'for pid in "${held[@]}"; do kill "$pid" 2>/dev/null || true; done; [ -z "${flood_pid:-}" ] || kill "$flood_pid" 2>/dev/null || true; cleanup' EXIT
 for n in 1 2 3; do
@@ -46,14 +47,16 @@ printf '%s' "$pass_input" | timeout 20 ssh -F "$work/ssh_config" -T -l "${accoun
     >"$work/other.out" 2>/dev/null || code=$?
 [ $code -eq 0 ] || fail "the English account was refused while the Russian one was full"
 # One session ends: the next visitor gets in.
-eval "printf '%s' \"\$pass_input\" >&$feed0; exec $feed0>&-"
+fd=${feeds[0]}
+printf '%s' "$pass_input" >&"$fd"
+exec {fd}>&-
 wait "${held[0]}" || fail "the first held session did not end well"
 try_login() {
     printf '%s' "$pass_input" | timeout 20 ssh -F "$work/ssh_config" -T target >"$work/next.out" 2>"$work/next.err" &&
         cmp -s "$work/next.out" "$golden"
 }
 wait_until 10 try_login || fail "no new session after one ended: $(cat "$work/next.err")"
-for n in 1 2; do eval "exec $(eval echo "\$feed$n")>&-"; done
+for fd in "${feeds[@]:1}"; do exec {fd}>&-; done
 for pid in "${held[@]}"; do wait "$pid" 2>/dev/null || true; done
 held=()
 wait_until 10 no_account_process || fail "processes left: $(own_processes)"
@@ -126,11 +129,8 @@ visitors_in() {
 # outcome is not left to sshd's random early drop) the flood takes every
 # slot and keeps every visitor out.
 restart_with() {
-    end_own_processes
-    sed -i '/^PerSourceMaxStartups /d; /^MaxStartups /d; /^LoginGraceTime /d' "$work/sshd_config"
-    sed -i "1i $1" "$work/sshd_config"
-    launch_sshd
-    wait_until 10 server_greets || fail "sshd with '$1' did not start"
+    # Inserted before line 1 goes through the deletions, which may drop it.
+    restart_sshd "'$1'" -e "1i $1" -e '/^PerSourceMaxStartups /d; /^MaxStartups /d; /^LoginGraceTime /d'
 }
 restart_with 'MaxStartups 10'
 start_flood 150

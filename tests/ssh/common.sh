@@ -379,12 +379,20 @@ write_sshd_config() {
         { echo "FAIL: the stock sshd_config has no Include line to point at the drop-in"; exit 1; }
 }
 
+# Starts sshd again, its configuration edited by sed with the arguments
+# given. Usage: restart_sshd <what it now has> <sed argument>...
+restart_sshd() {
+    local what=$1
+    shift
+    end_own_processes
+    sed -i "$@" "$work/sshd_config"
+    launch_sshd
+    wait_until 10 server_greets || { cat "$work/sshd.log"; echo "FAIL: sshd with $what did not start"; exit 1; }
+}
+
 # Starts sshd again with UsePAM yes or no.
 restart_sshd_with_pam() {
-    end_own_processes
-    sed -i "s/^UsePAM .*\$/UsePAM $1/" "$work/sshd_config"
-    launch_sshd
-    wait_until 10 server_greets || { cat "$work/sshd.log"; echo "FAIL: sshd with UsePAM $1 did not start"; exit 1; }
+    restart_sshd "UsePAM $1" "s/^UsePAM .*\$/UsePAM $1/"
 }
 
 server_greets() {
