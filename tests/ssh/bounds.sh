@@ -13,7 +13,7 @@ choose_pass_input "$program" "$golden"
 max_sessions=3
 # A sanitized build's leak check at the program's end starts a task of its
 # own, which the account's bound (three processes a session) would refuse.
-extra_sshd_config="SetEnv PSYCHOTYPE_SSH_TEST_RUN=$run_token ASAN_OPTIONS=detect_leaks=0"
+extra_session_env=ASAN_OPTIONS=detect_leaks=0
 start_sshd "$program"
 
 # --- the account's limit -------------------------------------------------------

@@ -372,7 +372,9 @@ write_sshd_config() {
         echo "HostKey $work/host_key"
         for type in ${extra_host_key_types:-}; do echo "HostKey $work/host_key_$type"; done
         echo "PidFile $work/sshd.pid"
-        echo "SetEnv PSYCHOTYPE_SSH_TEST_RUN=$run_token"
+        # sshd takes the first SetEnv only: a caller's own variables for the
+        # sessions go on the same line.
+        echo "SetEnv PSYCHOTYPE_SSH_TEST_RUN=$run_token${extra_session_env:+ $extra_session_env}"
         sed -e "s|^Include /etc/ssh/sshd_config.d/|Include $work/sshd_config.d/|" /usr/share/openssh/sshd_config
     } >"$work/sshd_config"
     grep -q "^Include $work/sshd_config.d/" "$work/sshd_config" ||
