@@ -96,6 +96,10 @@ function startProcess(path, args, profile) {
   return child;
 }
 
+// Resolves once two animation frames have begun on the page: by then it has
+// drawn what the last change asked for.
+export const twoFrames = (page) => page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
+
 export async function launch(engine) {
   return engine === 'firefox' ? FirefoxBrowser.launch() : ChromiumBrowser.launch();
 }

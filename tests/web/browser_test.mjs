@@ -11,9 +11,9 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, repo, serveOverHttp } from './browser.mjs';
+import { launch, repo, serveOverHttp, twoFrames } from './browser.mjs';
 import { LEFT, stepBytes } from './steps.mjs';
 import { ZOOM_WINDOWS, ZOOMS, measureZoom, zoomTo } from './zoom.mjs';
 
@@ -629,7 +629,7 @@ const cases = {
             await page.evaluate('psychotypeReleaseProgram(), true');
             await page.waitFor("psychotypePage.firstScreenAt > 0 && !document.querySelector('.first-screen')", (done) => done, 5000, 'the widget taking over');
             await screenBecomes(page, expected, `${size} ${language}, the widget's first screen`);
-            await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
+            await twoFrames(page);
             const after = await page.screenshotPng();
             if (!before.equals(after)) {
               if (screenshotDir) {
@@ -653,7 +653,7 @@ const cases = {
       await page.waitFor("!!document.querySelector('.xterm') && !!document.querySelector('.first-screen.over')", (ready) => ready, 5000, 'the widget under the first screen');
       await page.setViewport({ width: 1000, height: 700 });
       await page.waitFor('window.innerWidth', (w) => w === 1000, 5000, 'the smaller window');
-      await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
+      await twoFrames(page);
       const shown = await page.evaluate(`(() => {
         const screens = Array.from(document.querySelectorAll('.first-screen'));
         const doc = document.scrollingElement;
@@ -731,15 +731,16 @@ const cases = {
         // The visitor's own Ctrl+C copies it (read back on another page).
         await page.press(CTRL_C);
         const reader = await browser.newPage();
+        const dir = mkdtempSync(join(tmpdir(), 'psychotype-clipboard-'));
         try {
-          const blank = join(mkdtempSync(join(tmpdir(), 'psychotype-clipboard-')), 'blank.html');
+          const blank = join(dir, 'blank.html');
           writeFileSync(blank, '<!DOCTYPE html><title>clipboard</title>');
           await reader.allowClipboard();
           await reader.open(blank);
           checkCopied(await copiedText(reader), result, 'copied with Ctrl+C');
-          rmSync(dirname(blank), { recursive: true, force: true });
         } finally {
           await reader.close();
+          rmSync(dir, { recursive: true, force: true });
         }
       });
     } finally {

@@ -7,6 +7,8 @@
 // What is measured is what the visitor sees: the terminal's character
 // cell in device pixels, whether the 25 rows can all be reached (inside
 // the document, which may scroll), and whether the reading view is offered.
+import { twoFrames } from './browser.mjs';
+
 export const ZOOM_WINDOWS = [
   { width: 1280, height: 800 },
   { width: 1920, height: 1080 },
@@ -44,7 +46,7 @@ export async function zoomTo(page, window, zoom) {
   await page.setViewport({ width: Math.round(window.width / zoom), height: Math.round(window.height / zoom), scale: zoom });
   await page.waitFor('window.devicePixelRatio', (r) => r === zoom, 5000, `the pixel ratio ${zoom}`);
   // Two frames after the resize the widget has drawn at the fitted size.
-  await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
+  await twoFrames(page);
 }
 
 export async function measureZoom(page, window, zoom) {
