@@ -8,20 +8,13 @@ namespace psychotype::cli {
 
 namespace {
 
-const LanguageName* nameIn(const CommandLineTexts& texts, const Language& language) {
+// How this edition names a language; one it does not name goes by its short
+// name.
+LanguageName namesOf(const CommandLineTexts& texts, const Language& language) {
     const auto found =
         std::ranges::find(texts.languageNames, language.shortName, &LanguageName::shortName);
-    return found == texts.languageNames.end() ? nullptr : &*found;
-}
-
-Text nameOf(const CommandLineTexts& texts, const Language& language) {
-    const LanguageName* name = nameIn(texts, language);
-    return name != nullptr ? name->name : language.shortName;
-}
-
-Text inListOf(const CommandLineTexts& texts, const Language& language) {
-    const LanguageName* name = nameIn(texts, language);
-    return name != nullptr ? name->inList : language.shortName;
+    if (found != texts.languageNames.end()) return *found;
+    return {language.shortName, language.shortName, language.shortName};
 }
 
 // "a", "a or b", "a, b or c".
@@ -49,20 +42,20 @@ struct Fillings {
 Fillings fillingsFor(const Language& shown) {
     const CommandLineTexts& texts = shown.edition.commandLine;
     std::vector<Text> codes;
-    std::vector<Text> named = {inListOf(texts, shown)};
+    std::vector<Text> named = {namesOf(texts, shown).inList};
     std::vector<Text> others;
     Fillings fillings;
     for (const Language& language : languages()) {
         if (!fillings.codesJoined.empty()) fillings.codesJoined += '|';
         fillings.codesJoined += language.shortName;
         codes.push_back(language.shortName);
-        if (&language != &shown) named.push_back(inListOf(texts, language));
-        if (&language != &defaultLanguage()) others.push_back(nameOf(texts, language));
+        if (&language != &shown) named.push_back(namesOf(texts, language).inList);
+        if (&language != &defaultLanguage()) others.push_back(namesOf(texts, language).name);
     }
     fillings.codes = listed(codes, texts.orWord);
     fillings.named = listed(named, texts.orWord);
     fillings.others = listed(others, texts.orWord);
-    fillings.byDefault = nameOf(texts, defaultLanguage());
+    fillings.byDefault = namesOf(texts, defaultLanguage()).name;
     return fillings;
 }
 
