@@ -4,13 +4,17 @@
 // to take over after it) and for the plain <pre> page that
 // measure/web.sh writes; and for the page's elements as its first script
 // left them once it had drawn its first screen, written into the page in
-// place of that script (what a page that drew its first screen with no
-// script before it would cost), with its data block and without. Loads of
-// the five take turns (medians of 12):
+// place of both its scripts (the last one cannot run without the first):
+// what a page that drew its first screen with no script before it would
+// cost, with its data block and without; and the same without the
+// widget's styles and the controls, with its data block and without (what
+// such a page would cost if both came only after the first screen). Loads
+// of the seven take turns (medians of 12):
 // when the document was parsed (readyState "interactive"), when the first
 // animation frame ran, and the first frame that showed the prompt row.
 // It shows whether the browser runs a frame before the whole document is
-// parsed, and what the data block's bytes cost.
+// parsed, and what the data block's bytes, the widget's styles and the
+// controls cost.
 //
 //   node measure/web-first-frame.mjs PAGE_HTML PLAIN_HTML [ENGINE]   (chromium by default)
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -44,11 +48,21 @@ async function drawnElements(browser) {
   return html;
 }
 
-function withoutFirstScript(text, elements) {
+// The page's elements in place of those in its markup, with no script.
+function drawnWithoutScripts(text, elements) {
   const main = text.indexOf('<main');
   const afterMain = text.indexOf('</main>') + '</main>'.length;
-  const scriptEnd = text.indexOf('</script>', afterMain) + '</script>'.length;
-  return text.slice(0, main) + elements + text.slice(scriptEnd);
+  const withElements = text.slice(0, main) + elements + text.slice(afterMain);
+  return withElements.replace(/<script>[\s\S]*?<\/script>\n?/g, '');
+}
+
+// The page's styles begin with the widget's, up to the page's own first rule.
+const withoutWidgetStyles = (text) => text.replace(/(<style>\n)[\s\S]*?(:root\{)/, '$1$2');
+
+// The controls and the blocks that come after the terminal in the page.
+function withoutControls(text) {
+  const from = text.indexOf('<div id="screen-text"');
+  return text.slice(0, from) + text.slice(text.indexOf('</main>', from));
 }
 
 const WATCH = `(() => {
@@ -78,22 +92,34 @@ async function load(browser, path) {
   return at;
 }
 
-const staticPage = join(dirname(plainPath), 'page-drawn.html');
-const staticEmptied = join(dirname(plainPath), 'page-drawn-without-data.html');
+const inFolder = (name) => join(dirname(plainPath), name);
+const drawnPaths = {
+  data: inFolder('page-drawn.html'),
+  empty: inFolder('page-drawn-without-data.html'),
+  rowsOnly: inFolder('page-drawn-rows-only.html'),
+  rowsOnlyEmpty: inFolder('page-drawn-rows-only-without-data.html'),
+};
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kinds = [
   ['page', pagePath],
   ['page, data block empty', emptied],
-  ['page drawn, no first script', staticPage],
-  ['page drawn, no first script, data block empty', staticEmptied],
+  ['page drawn, no script', drawnPaths.data],
+  ['page drawn, no script, data block empty', drawnPaths.empty],
+  ["page drawn, no script, no widget's styles or controls", drawnPaths.rowsOnly],
+  ["page drawn, no script, no widget's styles or controls, data block empty", drawnPaths.rowsOnlyEmpty],
   ['plain <pre>', plainPath],
 ];
 const loads = kinds.map(() => []);
 const browser = await launch(engine);
 try {
   const drawn = await drawnElements(browser);
-  writeFileSync(staticPage, withoutFirstScript(readFileSync(pagePath, 'utf8'), drawn));
-  writeFileSync(staticEmptied, withoutFirstScript(readFileSync(emptied, 'utf8'), drawn));
+  const drawnPage = drawnWithoutScripts(readFileSync(pagePath, 'utf8'), drawn);
+  const drawnEmptied = drawnWithoutScripts(readFileSync(emptied, 'utf8'), drawn);
+  const rowsOnly = (text) => withoutControls(withoutWidgetStyles(text));
+  writeFileSync(drawnPaths.data, drawnPage);
+  writeFileSync(drawnPaths.empty, drawnEmptied);
+  writeFileSync(drawnPaths.rowsOnly, rowsOnly(drawnPage));
+  writeFileSync(drawnPaths.rowsOnlyEmpty, rowsOnly(drawnEmptied));
   for (const [, path] of kinds) await load(browser, path);
   for (let i = 0; i < PAIRS; i++) {
     for (const [k, [, path]] of kinds.entries()) loads[k].push(await load(browser, path));
