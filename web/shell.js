@@ -626,6 +626,10 @@ const psychotypeShell = (function () {
 
   let fittedWidth = -1;
   let fittedHeight = -1;
+  // The window's own width at the fit, its scrollbar included: a page that
+  // the keyboard leaves too short to show whole gets a vertical scrollbar
+  // (where scrollbars take room), which narrows the page but not the window.
+  let fittedWindowWidth = -1;
 
   // The soft keyboard takes height from the window while a field has the
   // focus; the text keeps the size it has (whatever else asks for a new
@@ -633,7 +637,7 @@ const psychotypeShell = (function () {
   function keyboardTakesHeight() {
     const typing = document.activeElement === touchLine || document.activeElement === readerLine;
     const root = document.documentElement;
-    return typing && root.clientWidth === fittedWidth && root.clientHeight < fittedHeight;
+    return typing && window.innerWidth === fittedWindowWidth && root.clientHeight < fittedHeight;
   }
 
   function fitFont() {
@@ -644,6 +648,7 @@ const psychotypeShell = (function () {
     if (keyboardTakesHeight()) return;
     fittedWidth = document.documentElement.clientWidth;
     fittedHeight = document.documentElement.clientHeight;
+    fittedWindowWidth = window.innerWidth;
     followZoom();
     if (!readerOffer.hidden) readerOffer.hidden = true;
     let layout = chooseLayout(view.zoom);
