@@ -100,8 +100,12 @@ function startProcess(path, args, profile) {
 // drawn what the last change asked for.
 export const twoFrames = (page) => page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
 
-export async function launch(engine) {
-  return engine === 'firefox' ? FirefoxBrowser.launch() : ChromiumBrowser.launch();
+// Chromium takes a touch screen and scripts turned off page by page
+// (setViewport, disableScripts); Firefox only from its preferences, for the
+// whole browser: `touch` starts a Firefox whose pointer is a finger's,
+// `scriptsOff` one that runs no page script.
+export async function launch(engine, { touch = false, scriptsOff = false } = {}) {
+  return engine === 'firefox' ? FirefoxBrowser.launch({ touch, scriptsOff }) : ChromiumBrowser.launch();
 }
 
 // ---- Keys: the same names for both engines.
@@ -499,19 +503,23 @@ const FIREFOX_PREFS = {
   // The plain-http page's host name is the loopback address.
   'network.dns.localDomains': PLAIN_HTTP_HOST,
 };
+// A finger as the only pointer: coarse, with no hover.
+const FIREFOX_TOUCH_PREFS = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
+const FIREFOX_NO_SCRIPT_PREFS = { 'javascript.enabled': false };
 
 class FirefoxBrowser {
-  static async launch() {
+  static async launch({ touch, scriptsOff }) {
     const profile = mkdtempSync(join(tmpdir(), 'psychotype-firefox-'));
+    const prefs = { ...FIREFOX_PREFS, ...(touch ? FIREFOX_TOUCH_PREFS : {}), ...(scriptsOff ? FIREFOX_NO_SCRIPT_PREFS : {}) };
     writeFileSync(
       join(profile, 'user.js'),
-      Object.entries(FIREFOX_PREFS)
+      Object.entries(prefs)
         .map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`)
         .join(''),
     );
     const args = ['--headless', '--remote-debugging-port=0', '--no-remote', '-profile', profile, '--window-size=1280,900', 'about:blank'];
     const child = startProcess(ENGINES.firefox, args, profile);
-    const browser = new FirefoxBrowser(child, profile);
+    const browser = new FirefoxBrowser(child, profile, { touch, scriptsOff });
     try {
       const file = join(profile, 'WebDriverBiDiServer.json');
       const text = await waitForFile(file, (t) => t.includes('ws_port'), 30000, 'Firefox');
@@ -524,10 +532,12 @@ class FirefoxBrowser {
     }
   }
 
-  constructor(child, profile) {
+  constructor(child, profile, { touch, scriptsOff }) {
     this.engine = 'firefox';
     this.child = child;
     this.profile = profile;
+    this.touch = touch;
+    this.scriptsOff = scriptsOff;
     this.nextId = 0;
     this.pending = new Map();
     this.listeners = new Set();
@@ -603,14 +613,17 @@ class FirefoxPage extends PageBase {
     return this.browser.send(method, params, timeoutMs);
   }
 
-  // Firefox emulates no touch screen, so only the size is set.
+  // Whether the screen is a touch screen was settled when the browser was
+  // started; only the size is set here.
   async setViewport({ width, height, touch = false, scale = 1 }) {
-    if (touch) throw new Error('Firefox emulates no touch screen');
+    if (touch !== this.browser.touch) {
+      throw new Error(`this Firefox was started ${this.browser.touch ? 'as' : 'without'} a touch screen (launch it with { touch: ${touch} })`);
+    }
     await this.send('browsingContext.setViewport', { context: this.context, viewport: { width, height }, devicePixelRatio: scale });
   }
 
   async disableScripts() {
-    await this.send('emulation.setScriptingEnabled', { enabled: false, contexts: [this.context] });
+    if (!this.browser.scriptsOff) throw new Error('this Firefox runs scripts (launch it with { scriptsOff: true })');
   }
 
   async addInitScript(source) {
@@ -631,10 +644,18 @@ class FirefoxPage extends PageBase {
   }
 
   async evaluate(expression, timeoutMs = 10000) {
-    const wrapped = `(async () => { const value = await (${expression}); return value === undefined ? 'null' : JSON.stringify(value); })()`;
+    // Where the page runs no script, the test's own run in a sandbox of
+    // their own, which sees the page's document but not its globals, and
+    // where no promise settles: there they are taken as they are.
+    const off = this.browser.scriptsOff;
+    const json = "value === undefined ? 'null' : JSON.stringify(value)";
+    const wrapped = off
+      ? `(() => { const value = (${expression}); return ${json}; })()`
+      : `(async () => { const value = await (${expression}); return ${json}; })()`;
+    const target = off ? { context: this.context, sandbox: 'test' } : { context: this.context };
     const answer = await this.send(
       'script.evaluate',
-      { expression: wrapped, target: { context: this.context }, awaitPromise: true, resultOwnership: 'none' },
+      { expression: wrapped, target, awaitPromise: !off, resultOwnership: 'none' },
       timeoutMs,
     );
     if (answer.type === 'exception') {
@@ -663,6 +684,23 @@ class FirefoxPage extends PageBase {
         type: 'pointer',
         id: 'mouse',
         parameters: { pointerType: 'mouse' },
+        actions: [
+          { type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
+          { type: 'pointerDown', button: 0 },
+          { type: 'pointerUp', button: 0 },
+        ],
+      },
+    ]);
+  }
+
+  // A finger's tap in the middle of the element.
+  async tap(selector) {
+    const { x, y } = await this.centreOf(selector);
+    await this.actions([
+      {
+        type: 'pointer',
+        id: 'finger',
+        parameters: { pointerType: 'touch' },
         actions: [
           { type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
           { type: 'pointerDown', button: 0 },

@@ -217,8 +217,18 @@ const preferLanguages = (tags) =>
   `Object.defineProperty(navigator, 'languages', { get: () => ${JSON.stringify(tags)} });` +
   `Object.defineProperty(navigator, 'language', { get: () => ${JSON.stringify(tags[0])} });`;
 
+// Firefox is a touch screen, or runs no script, only as it was started:
+// such pages come from a Firefox of their own, started once for the run.
+const otherFirefoxes = new Map();
+async function browserFor(browser, options) {
+  const kind = options.scriptsOff ? 'scriptsOff' : options.viewport?.touch ? 'touch' : null;
+  if (isChromium || kind === null) return browser;
+  if (!otherFirefoxes.has(kind)) otherFirefoxes.set(kind, launch(engine, { [kind]: true }));
+  return otherFirefoxes.get(kind);
+}
+
 async function withPage(browser, options, run) {
-  const page = await browser.newPage();
+  const page = await (await browserFor(browser, options)).newPage();
   try {
     if (options.viewport) await page.setViewport(options.viewport);
     await page.addInitScript(preferLanguages(options.languages || ['ru-RU', 'ru']));
@@ -604,7 +614,6 @@ const cases = {
   async 'the first screen is the page\'s own until the program runs, and nothing moves when the widget takes over'(browser) {
     const failures = [];
     for (const layout of [{ width: 1280, height: 800 }, { width: 1600, height: 500 }, { width: 390, height: 844, touch: true }]) {
-      if (layout.touch && !isChromium) continue; // Firefox emulates no touch screen
       const size = `${layout.width}x${layout.height}${layout.touch ? ' touch' : ''}`;
       for (const language of ['ru', 'en']) {
         try {
@@ -784,7 +793,6 @@ const cases = {
     const expected = expectedScreens([keys(KEY_HELP), keys('\r1\r4\r5\r8\r\r')]);
     const failures = [];
     for (const layout of LAYOUTS) {
-      if (layout.touch && !isChromium) continue; // Firefox emulates no touch screen
       const size = `${layout.width}x${layout.height}${layout.touch ? ' touch' : ''}`;
       try {
         await withPage(browser, { name: size, viewport: layout }, async (page) => {
@@ -796,10 +804,13 @@ const cases = {
           const font = await page.evaluate('psychotypePage.fontSize');
           if (layout.touch) {
             await page.evaluate('document.getElementById("touch-line").focus(), document.getElementById("touch-line").blur(), true');
-            await page.pinchZoom(2);
-            await page.pinchZoom(1);
+            // Firefox's protocol has no pinch: there the blur alone.
+            if (isChromium) {
+              await page.pinchZoom(2);
+              await page.pinchZoom(1);
+            }
             const after = await page.evaluate('psychotypePage.fontSize');
-            if (after < font) throw new Error(`the text shrank from ${font} to ${after} px after a pinch-zoom and a blur`);
+            if (after < font) throw new Error(`the text shrank from ${font} to ${after} px after ${isChromium ? 'a pinch-zoom and a blur' : 'a blur'}`);
             await page.evaluate('document.getElementById("touch-line").value = "h"');
             await page.tap('#touch-input button');
             await screenBecomes(page, expected[1], `${size}, a tap on «Ввод»`);
@@ -1022,7 +1033,6 @@ const cases = {
   },
 
   async 'several lines pasted into the touch field are as many answers'(browser) {
-    if (!isChromium) return 'skipped: Firefox emulates no touch screen';
     const expected = expectedScreens([keys('\r1\r'), keys('4\r5\r8\r')]);
     await withPage(browser, { name: 'touch paste', viewport: { width: 390, height: 844, touch: true } }, async (page) => {
       await page.allowClipboard();
@@ -1054,7 +1064,6 @@ const cases = {
   },
 
   async 'a touch screen types through the visible field and its «Ввод» button, with a cursor at the prompt'(browser) {
-    if (!isChromium) return 'skipped: Firefox emulates no touch screen';
     await runScreens(browser, 'touch field', [{ touch: 'h' }, { touch: '' }, { touch: '2' }, { touch: 'Ж' }, { touch: '' }], {
       viewport: { width: 390, height: 844, touch: true },
       async afterStep(page, step) {
@@ -1063,7 +1072,9 @@ const cases = {
         if (!shown[0]) throw new Error('no input field on a touch screen');
         if (shown[1] !== 1) throw new Error('no cursor drawn at the prompt on a touch screen');
         // In forced colours the block cursor's background is overridden:
-        // the cursor cell keeps an outline.
+        // the cursor cell keeps an outline. (Chromium can show the page
+        // so; Firefox's protocol cannot.)
+        if (!isChromium) return;
         await page.emulateMedia({ features: [{ name: 'forced-colors', value: 'active' }] });
         const outline = await page.evaluate('getComputedStyle(document.querySelector(".xterm-rows .xterm-cursor")).outlineStyle');
         await page.emulateMedia({});
@@ -1073,7 +1084,6 @@ const cases = {
   },
 
   async 'a phone\'s soft keyboard: the text keeps its size, the prompt\'s row and the field stay in view together'(browser) {
-    if (!isChromium) return 'skipped: Firefox emulates no touch screen';
     const expected = expectedScreens([keys('\r'), keys('1\r'), keys('4\r5\r8\r')]);
     const failures = [];
     // The window the keyboard leaves: a landscape phone's 190 px, a
@@ -1129,7 +1139,6 @@ const cases = {
   },
 
   async 'the reading view on a phone keeps its field in view after each answer'(browser) {
-    if (!isChromium) return 'skipped: Firefox emulates no touch screen';
     const answers = ['h', '', '1', '4', '5', '8', ''];
     await withPage(browser, { name: 'reading view on a phone', fragment: '#ru/reader', viewport: { width: 390, height: 844, touch: true } }, async (page) => {
       await readingViewBecomes(page, [], 'ru', 'the reading view');
@@ -1372,27 +1381,21 @@ const cases = {
 
   async 'without JavaScript: the notice in both languages and no control that would do nothing'(browser) {
     for (const fragment of ['', '#en']) {
-      let note;
       await withPage(
         browser,
         {
           name: `no script ${fragment}`,
           fragment,
           scriptsOff: true,
-          async beforeOpen(page) {
-            try {
-              await page.disableScripts();
-            } catch (error) {
-              note = `skipped: this ${engine} cannot turn scripts off (${error.message})`;
-            }
-          },
+          beforeOpen: (page) => page.disableScripts(),
         },
         async (page) => {
-          if (note) return;
           const shown = await page.evaluate(`(() => {
             const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
             return {
-              ran: typeof window.psychotypePage !== 'undefined',
+              // (Where the test runs in a sandbox of its own the page's
+              // globals are not seen; the first screen it would draw is.)
+              ran: typeof window.psychotypePage !== 'undefined' || document.getElementById('terminal').childElementCount > 0,
               notices: Array.from(document.querySelectorAll('.notice')).filter(visible).map((p) => [p.lang, p.textContent.trim()]),
               controls: Array.from(document.querySelectorAll('button, input, textarea, select, label, a')).filter(visible).map((el) => el.id || el.textContent.trim()),
             };
@@ -1407,7 +1410,6 @@ const cases = {
           if (screenshotDir) await page.screenshot(join(screenshotDir, `no-script-${engine}${fragment.replace('#', '-')}.png`));
         },
       );
-      if (note) return note;
     }
   },
 
@@ -1468,6 +1470,7 @@ try {
   }
 } finally {
   await browser.close();
+  for (const other of otherFirefoxes.values()) await (await other).close();
 }
 console.log(`${engine}: ${failures === 0 ? 'all browser cases passed' : `${failures} browser case(s) failed`} in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 process.exit(failures === 0 ? 0 : 1);
