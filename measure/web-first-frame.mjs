@@ -20,12 +20,13 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
+import { PROMPT_ROW, median, russianPage } from './web-common.mjs';
 
 const [pagePath, plainPath, engine = 'chromium'] = process.argv.slice(2);
 const PAIRS = 12;
-const PROMPT_ROW = "Назначения кнопок 'h'?";
+const inFolder = (name) => join(dirname(plainPath), name);
 
-const emptied = join(dirname(plainPath), 'page-without-data.html');
+const emptied = inFolder('page-without-data.html');
 writeFileSync(
   emptied,
   readFileSync(pagePath, 'utf8').replace(
@@ -37,10 +38,8 @@ writeFileSync(
 // The page's elements with the first screen drawn, taken from a load whose
 // program is held back.
 async function drawnElements(browser) {
-  const page = await browser.newPage();
-  await page.addInitScript(
-    "Object.defineProperty(navigator, 'languages', { get: () => ['ru'] }); window.psychotypeProgramHeld = new Promise(() => {});",
-  );
+  const page = await russianPage(browser);
+  await page.addInitScript('window.psychotypeProgramHeld = new Promise(() => {});');
   await page.open(pagePath);
   await page.waitFor('document.querySelector(".first-screen") !== null', (drawn) => drawn, 10000, 'the first screen');
   const html = await page.evaluate('document.getElementById("page").outerHTML');
@@ -83,8 +82,7 @@ const WATCH = `(() => {
 })();`;
 
 async function load(browser, path) {
-  const page = await browser.newPage();
-  await page.addInitScript("Object.defineProperty(navigator, 'languages', { get: () => ['ru'] });");
+  const page = await russianPage(browser);
   await page.addInitScript(WATCH);
   await page.open(path);
   const at = await page.waitFor('window.psychotypeFrames', (t) => t && t.shown > 0 && t.parsed > 0, 10000, 'the first screen');
@@ -92,14 +90,12 @@ async function load(browser, path) {
   return at;
 }
 
-const inFolder = (name) => join(dirname(plainPath), name);
 const drawnPaths = {
   data: inFolder('page-drawn.html'),
   empty: inFolder('page-drawn-without-data.html'),
   rowsOnly: inFolder('page-drawn-rows-only.html'),
   rowsOnlyEmpty: inFolder('page-drawn-rows-only-without-data.html'),
 };
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kinds = [
   ['page', pagePath],
   ['page, data block empty', emptied],

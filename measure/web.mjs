@@ -18,18 +18,14 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
+import { PROMPT_ROW, median, russianPage } from './web-common.mjs';
 
 const [pagePath, bytesOut, ...wanted] = process.argv.slice(2);
 const engines = wanted.length ? wanted : ['chromium', 'firefox'];
 const LOADS = 15;
 const PAIRS = 12;
-const PROMPT_ROW = "Назначения кнопок 'h'?";
 const ROUNDS = 10;
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-};
 const describeMs = (values) =>
   `median ${median(values).toFixed(1)} ms, min ${Math.min(...values).toFixed(1)} ms, max ${Math.max(...values).toFixed(1)} ms (n=${values.length})`;
 const describeFrames = (values) => {
@@ -40,14 +36,6 @@ const describeFrames = (values) => {
     .join(', ');
   return `median ${median(values)} frame${median(values) === 1 ? '' : 's'} (${spread}; n=${values.length})`;
 };
-
-// The page in its Russian edition, whatever the browser's own language:
-// the keys below answer its texts, and the terminal runs the same edition.
-async function russianPage(browser) {
-  const page = await browser.newPage();
-  await page.addInitScript("Object.defineProperty(navigator, 'languages', { get: () => ['ru'] });");
-  return page;
-}
 
 // From before the page's own scripts: the first frame showing the prompt row.
 const WATCH_SHOWN = `(() => {

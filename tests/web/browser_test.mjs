@@ -238,7 +238,8 @@ async function withPage(browser, options, run) {
     // before that could miss.
     // (With scripts turned off no frame callback runs.)
     if (!options.scriptsOff) {
-      await page.evaluate('document.fonts.ready.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))))');
+      await page.evaluate('document.fonts.ready.then(() => true)');
+      await twoFrames(page);
     }
     const result = await run(page);
     await checkNothingLeftThePage(page, url, options.name);
@@ -632,8 +633,9 @@ const cases = {
               const style = document.createElement('style');
               style.textContent = 'input { caret-color: transparent !important; }';
               document.head.appendChild(style);
-              return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))));
+              return true;
             })()`);
+            await twoFrames(page);
             const before = await page.screenshotPng();
             await page.evaluate('psychotypeReleaseProgram(), true');
             await page.waitFor("psychotypePage.firstScreenAt > 0 && !document.querySelector('.first-screen')", (done) => done, 5000, 'the widget taking over');
@@ -1470,7 +1472,8 @@ try {
   }
 } finally {
   await browser.close();
-  for (const other of otherFirefoxes.values()) await (await other).close();
+  // One that failed to start has nothing to close.
+  for (const other of otherFirefoxes.values()) await other.then((started) => started.close(), () => {});
 }
 console.log(`${engine}: ${failures === 0 ? 'all browser cases passed' : `${failures} browser case(s) failed`} in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 process.exit(failures === 0 ? 0 : 1);

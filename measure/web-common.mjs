@@ -1,0 +1,16 @@
+// What the page's measuring scripts share: the first screen's prompt row,
+// the median, and a tab that shows the page in its Russian edition.
+export const PROMPT_ROW = "Назначения кнопок 'h'?";
+
+export const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+
+// The page in its Russian edition, whatever the browser's own language:
+// the keys typed answer its texts, and the terminal runs the same edition.
+export async function russianPage(browser) {
+  const page = await browser.newPage();
+  await page.addInitScript("Object.defineProperty(navigator, 'languages', { get: () => ['ru'] });");
+  return page;
+}
