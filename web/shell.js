@@ -624,6 +624,12 @@ const psychotypeShell = (function () {
     return { size: largestFittingFrom(from, chosenWidth, chosenHeight, screenSize), side };
   }
 
+  // An element shown or hidden only where that changes it, so that no
+  // layout is made stale for nothing.
+  const show = (element, shown) => {
+    if (element.hidden === shown) element.hidden = !shown;
+  };
+
   let fittedWidth = -1;
   let fittedHeight = -1;
   // The window's own width at the fit, its scrollbar included: a page that
@@ -650,7 +656,7 @@ const psychotypeShell = (function () {
     fittedHeight = document.documentElement.clientHeight;
     fittedWindowWidth = window.innerWidth;
     followZoom();
-    if (!readerOffer.hidden) readerOffer.hidden = true;
+    show(readerOffer, false);
     let layout = chooseLayout(view.zoom);
     // Small text, or a zoomed terminal that no longer fits the window: the
     // reading view, whose lines wrap, is offered above it.
@@ -773,10 +779,6 @@ const psychotypeShell = (function () {
 
   function setView(view) {
     page.view = view;
-    // Only what changes, so that no layout is made stale for nothing.
-    const show = (element, shown) => {
-      if (element.hidden === shown) element.hidden = !shown;
-    };
     show(reader, view === 'reader');
     show(terminalElement, view === 'screen');
     show(touchForm, view === 'screen' && isTouchScreen);
