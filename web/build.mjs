@@ -152,9 +152,11 @@ const programScript = withoutSourceMap(
 const scriptBytes = Buffer.from(programScript, 'utf8');
 const length = Buffer.alloc(4);
 length.writeUInt32LE(scriptBytes.length);
+// zlib's default memory level packs these bytes tighter than its largest
+// does (134,814 bytes against 136,672 for the program of today), and gzip
+// finds as little more in the base64 of either.
 const packed = deflateRawSync(Buffer.concat([length, scriptBytes, wasm]), {
   level: constants.Z_BEST_COMPRESSION,
-  memLevel: 9,
 }).toString('base64');
 const lastScript = ownScript('take-over.js');
 
