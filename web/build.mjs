@@ -45,7 +45,9 @@ const wasm = readFileSync(programPath.replace(/\.js$/, '.wasm'));
 // runs on into the next. Debian's acorn (emcc's optimizer needs it too)
 // finds them; it is found the way node finds a module, through NODE_PATH
 // (make web sets it to Debian's /usr/share/nodejs).
-const { parse } = createRequire(import.meta.url)('acorn');
+const requireDebian = createRequire(import.meta.url);
+const { parse } = requireDebian('acorn');
+const { simple: walk } = requireDebian('acorn-walk');
 function withoutComments(text) {
   const comments = [];
   parse(text, {
@@ -110,10 +112,21 @@ for (const screen of Object.values(firstScreens)) screen.rows = screen.rows.map(
 
 // The page offers a language only where shell.js has its own words for it:
 // a language of the program without them stops the build, rather than
-// being left off the page in silence.
-const shellWords = read(join(here, 'shell.js')).split('const WORDS = {')[1] ?? '';
+// being left off the page in silence. The words are the keys of the object
+// shell.js names WORDS, as its source writes them.
+function languagesWithWords(source) {
+  const languages = [];
+  walk(parse(source, { ecmaVersion: 'latest', sourceType: 'script' }), {
+    VariableDeclarator(node) {
+      if (node.id.name !== 'WORDS' || node.init?.type !== 'ObjectExpression') return;
+      for (const property of node.init.properties) languages.push(property.key.name ?? property.key.value);
+    },
+  });
+  return languages;
+}
+const shellLanguages = languagesWithWords(read(join(here, 'shell.js')));
 for (const code of Object.keys(firstScreens)) {
-  if (!new RegExp(`^    ${code}: \\{$`, 'm').test(shellWords)) {
+  if (!shellLanguages.includes(code)) {
     console.error(`web/build.mjs: web/shell.js has no words for the language ${code} (WORDS.${code})`);
     process.exit(1);
   }
