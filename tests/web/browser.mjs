@@ -677,13 +677,14 @@ class FirefoxPage extends PageBase {
     await this.actions([{ type: 'key', id: 'keyboard', actions: steps }]);
   }
 
-  async click(selector) {
+  // A press and release in the middle of the element, by a mouse or a finger.
+  async pressAt(selector, id, pointerType) {
     const { x, y } = await this.centreOf(selector);
     await this.actions([
       {
         type: 'pointer',
-        id: 'mouse',
-        parameters: { pointerType: 'mouse' },
+        id,
+        parameters: { pointerType },
         actions: [
           { type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
           { type: 'pointerDown', button: 0 },
@@ -693,21 +694,13 @@ class FirefoxPage extends PageBase {
     ]);
   }
 
+  async click(selector) {
+    await this.pressAt(selector, 'mouse', 'mouse');
+  }
+
   // A finger's tap in the middle of the element.
   async tap(selector) {
-    const { x, y } = await this.centreOf(selector);
-    await this.actions([
-      {
-        type: 'pointer',
-        id: 'finger',
-        parameters: { pointerType: 'touch' },
-        actions: [
-          { type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
-          { type: 'pointerDown', button: 0 },
-          { type: 'pointerUp', button: 0 },
-        ],
-      },
-    ]);
+    await this.pressAt(selector, 'finger', 'touch');
   }
 
   async drag(from, to) {
