@@ -5,7 +5,9 @@
 //   new browser for each load) and Firefox; printed as the ratio. A screen
 //   counts as visible in the first animation frame whose page shows its
 //   prompt row, watched the same way on both pages from before either's
-//   own scripts run;
+//   own scripts run. A third page takes its turn in the same run: the plain
+//   <pre> with the page's styles and its data block, and no script, the
+//   least that a page of one file carrying the program can cost;
 // - from navigation to the widget's first screen (the program waiting for
 //   keys, the widget having drawn), over fresh loads;
 // - from a typed character to its echo in the widget's rows, and from
@@ -15,7 +17,7 @@
 //   to a file so that they can be compared with a real terminal's.
 //
 //   node measure/web.mjs PAGE_HTML BROWSER_BYTES_OUT [ENGINE...]
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
 import { PROMPT_ROW, median, russianPage } from './web-common.mjs';
@@ -80,18 +82,28 @@ async function writePlainPage(path) {
   }
 }
 
-// Loads of the page and of the plain page taking turns; `fresh` starts a
-// new browser for each load.
-async function againstPlain(engine, plainPath, fresh) {
-  const times = { page: [], plain: [] };
+// The plain page with the page's styles and its data block (the program,
+// packed), and no script.
+function writeFloorPage(plainPath, path) {
+  const pageText = readFileSync(pagePath, 'utf8');
+  const styles = pageText.match(/<style>[\s\S]*?<\/style>/)[0];
+  const data = pageText.match(/<script id="program" type="[^"]*">[^<]*<\/script>/)[0];
+  const plain = readFileSync(plainPath, 'utf8');
+  writeFileSync(path, plain.replace('</head>', `${styles}</head>`).replace('</body>', `${data}</body>`));
+}
+
+// Loads of the page, of the plain page and of the floor page taking turns;
+// `fresh` starts a new browser for each load.
+async function againstPlain(engine, plainPath, floorPath, fresh) {
+  const times = { page: [], plain: [], floor: [] };
+  const kinds = [['page', pagePath], ['plain', plainPath], ['floor', floorPath]];
   let browser = fresh ? null : await launch(engine);
   try {
     if (!fresh) {
-      await shownAfter(browser, pagePath);
-      await shownAfter(browser, plainPath);
+      for (const [, path] of kinds) await shownAfter(browser, path);
     }
     for (let i = 0; i < PAIRS; i++) {
-      for (const [kind, path] of [['page', pagePath], ['plain', plainPath]]) {
+      for (const [kind, path] of kinds) {
         if (fresh) browser = await launch(engine);
         try {
           times[kind].push(await shownAfter(browser, path));
@@ -103,8 +115,12 @@ async function againstPlain(engine, plainPath, fresh) {
   } finally {
     if (!fresh) await browser.close();
   }
-  const ratio = median(times.page) / median(times.plain);
-  return `page ${median(times.page).toFixed(1)} ms, plain <pre> ${median(times.plain).toFixed(1)} ms: ${ratio.toFixed(2)}x (medians of ${PAIRS}, interleaved)`;
+  const ratio = (kind) => (median(times[kind]) / median(times.plain)).toFixed(2);
+  return (
+    `page ${median(times.page).toFixed(1)} ms, plain <pre> ${median(times.plain).toFixed(1)} ms: ${ratio('page')}x` +
+    ` (medians of ${PAIRS}, interleaved); with no script, the plain <pre> with the page's styles and data block` +
+    ` ${median(times.floor).toFixed(1)} ms: ${ratio('floor')}x`
+  );
 }
 
 async function firstScreenTimes(browser) {
@@ -185,12 +201,14 @@ async function completePassBytes(browser) {
 
 const plainPath = join(dirname(bytesOut), 'plain-first-screen.html');
 await writePlainPage(plainPath);
+const floorPath = join(dirname(bytesOut), 'plain-first-screen-with-data.html');
+writeFloorPage(plainPath, floorPath);
 for (const engine of engines) {
   if (engine === 'chromium') {
-    console.log(`chromium (warm): first screen visible: ${await againstPlain(engine, plainPath, false)}`);
-    console.log(`chromium (fresh): first screen visible: ${await againstPlain(engine, plainPath, true)}`);
+    console.log(`chromium (warm): first screen visible: ${await againstPlain(engine, plainPath, floorPath, false)}`);
+    console.log(`chromium (fresh): first screen visible: ${await againstPlain(engine, plainPath, floorPath, true)}`);
   } else {
-    console.log(`${engine}: first screen visible:          ${await againstPlain(engine, plainPath, false)}`);
+    console.log(`${engine}: first screen visible:          ${await againstPlain(engine, plainPath, floorPath, false)}`);
   }
 }
 
