@@ -273,6 +273,46 @@ TEST(WriteError, IsReportedOnOneRussianLineWithStatusOne) {
     }
 }
 
+// SIGPIPE's disposition in the test for as long as this lives, and so in a
+// program started meanwhile: SIG_IGN as a shell's `trap '' PIPE` leaves it.
+class PipeSignalDisposition {
+  public:
+    explicit PipeSignalDisposition(void (*handler)(int)) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGPIPE, &action, &previous_);
+    }
+    ~PipeSignalDisposition() { ::sigaction(SIGPIPE, &previous_, nullptr); }
+    PipeSignalDisposition(const PipeSignalDisposition&) = delete;
+    PipeSignalDisposition& operator=(const PipeSignalDisposition&) = delete;
+
+  private:
+    struct sigaction previous_ {};
+};
+
+// A reader that has gone before the help or the version is written took all
+// it wanted: they end quietly with 0, as the dialog does, whether SIGPIPE
+// would end the program or is ignored.
+TEST(ClosedPipe, EndsTheHelpAndTheVersionQuietlyWithZero) {
+    for (void (*disposition)(int) : {SIG_DFL, SIG_IGN}) {
+        const PipeSignalDisposition pipeSignal(disposition);
+        const char* shown = disposition == SIG_IGN ? " with SIGPIPE ignored" : "";
+        for (const char* option : {"--help", "-h", "--version", "-V"}) {
+            Pipe output;
+            output.closeRead();
+            const ScratchDirectory dir;
+            const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            Program program({option}, in, output.fds[1], err);
+            EXPECT_EQ(program.waitForExit(), 0) << option << shown;
+            ::close(in);
+            ::close(err);
+            EXPECT_EQ(readWhole(dir / "err"), "") << option << shown;
+        }
+    }
+}
+
 TEST(PlainOption, RunsPlainModeAndHelpAndVersionNeedNoTerminal) {
     EXPECT_EQ(runWithInput({"--plain"}, kCompletePass).out, golden("complete_pass"));
 

@@ -3,6 +3,7 @@
 // main reads the command line and the locale, picks the mode and runs the
 // dialog; every way out leaves the terminal as it was found.
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,7 @@
 #include "frontends/locale/message_language.hpp"
 #include "frontends/locale/terminal_encoding.hpp"
 #include "frontends/plain/plain_mode.hpp"
+#include "frontends/posix/signal_wait.hpp"
 #include "frontends/terminal/terminal.hpp"
 
 #ifndef PSYCHOTYPE_VERSION
@@ -62,16 +64,21 @@ std::string failureMessage(Text failure, int error, const CommandLineTexts& text
 }
 
 // Code page 866 lines on standard output, each ended by a line feed; a
-// failed write is reported on standard error.
+// failed write is reported on standard error. A reader that has gone away
+// (a closed pipe, as in `psychotype --help | head -1`) took all it wanted:
+// that ends the program quietly, as it ends the dialog in plain mode. SIGPIPE
+// is ignored meanwhile so that the write tells of it instead of the signal
+// ending the program.
 int showLines(const TerminalEncoding& encoding, const CommandLineTexts& texts,
               const std::vector<Text>& lines) {
     std::string bytes;
     for (const Text line : lines) bytes += psychotype::encodeText(line, encoding.lines) + "\n";
-    if (const auto error = writeAll(stdout, bytes)) {
-        complain(encoding, failureMessage(texts.writeFailure, *error, texts));
-        return kStatusFailed;
-    }
-    return kStatusDone;
+    const psychotype::posix::HandlerSetting pipeIgnored[] = {{SIGPIPE, SIG_IGN, 0}};
+    const psychotype::posix::SignalHandlers ignoring({pipeIgnored});
+    const auto error = writeAll(stdout, bytes);
+    if (!error || *error == EPIPE) return kStatusDone;
+    complain(encoding, failureMessage(texts.writeFailure, *error, texts));
+    return kStatusFailed;
 }
 
 int showUsage(const TerminalEncoding& encoding, const Language& language) {
