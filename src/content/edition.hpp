@@ -70,6 +70,7 @@ struct CommandLineTexts {
     Text noPermission;
     Text streamUnsuitable;
     Text deviceGone;
+    Text isDirectory;
     Text systemError;
 };
 

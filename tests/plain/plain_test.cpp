@@ -273,6 +273,38 @@ TEST(WriteError, IsReportedOnOneRussianLineWithStatusOne) {
     }
 }
 
+// A directory for input cannot be read: the intro goes out up to its
+// prompt, whose row is ended, then one line on standard error says why in
+// the edition's words, and the status is 1.
+TEST(ReadError, OfADirectoryIsNamedInWordsWithStatusOne) {
+    struct Case {
+        const char* language;
+        std::string transcript;  // of a pass: the intro comes first
+        const char* err;
+    };
+    const Case cases[] = {
+        {"ru", golden("complete_pass"), "psychotype: ошибка чтения: это каталог\n"},
+        {"en", readWhole(kGolden / "en" / "hugo.txt"), "psychotype: read error: is a directory\n"},
+    };
+    for (const Case& c : cases) {
+        const ScratchDirectory dir;
+        const int in = ::open(kGolden.c_str(), O_RDONLY | O_CLOEXEC);
+        const int out = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        std::optional<int> status;
+        {
+            Program program({"--lang", c.language}, in, out, err);
+            status = program.waitForExit();
+        }
+        for (const int fd : {in, out, err}) ::close(fd);
+        EXPECT_EQ(status, 1) << c.language;
+        EXPECT_EQ(readWhole(dir / "out"),
+                  c.transcript.substr(0, c.transcript.find("? ") + 2) + "\n")
+            << c.language;
+        EXPECT_EQ(readWhole(dir / "err"), c.err) << c.language;
+    }
+}
+
 // SIGPIPE's disposition in the test for as long as this lives, and so in a
 // program started meanwhile: SIG_IGN as a shell's `trap '' PIPE` leaves it.
 class PipeSignalDisposition {

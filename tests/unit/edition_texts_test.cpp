@@ -85,6 +85,7 @@ std::vector<Text> allTexts(const Edition& edition) {
                                cli.noPermission,
                                cli.streamUnsuitable,
                                cli.deviceGone,
+                               cli.isDirectory,
                                cli.systemError});
     return texts;
 }

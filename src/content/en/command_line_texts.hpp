@@ -80,6 +80,7 @@ inline constexpr CommandLineTexts kCommandLineTexts{
     .noPermission = "permission denied"_cp866,
     .streamUnsuitable = "stream unsuitable for this"_cp866,
     .deviceGone = "device not available"_cp866,
+    .isDirectory = "is a directory"_cp866,
     .systemError = "system error"_cp866,
 };
 

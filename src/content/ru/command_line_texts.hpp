@@ -81,6 +81,7 @@ inline constexpr CommandLineTexts kCommandLineTexts{
     .noPermission = "нет доступа"_cp866,
     .streamUnsuitable = "поток для этого не годится"_cp866,
     .deviceGone = "устройство недоступно"_cp866,
+    .isDirectory = "это каталог"_cp866,
     .systemError = "системная ошибка"_cp866,
 };
 

@@ -98,7 +98,7 @@ std::string errorDescription(int error, const CommandLineTexts& texts) {
         {EDQUOT, texts.quotaExceeded}, {EFBIG, texts.fileTooLarge},
         {EBADF, texts.streamClosed},   {EACCES, texts.noPermission},
         {EPERM, texts.noPermission},   {EINVAL, texts.streamUnsuitable},
-        {ENXIO, texts.deviceGone},
+        {ENXIO, texts.deviceGone},     {EISDIR, texts.isDirectory},
     };
     for (const Known& entry : known) {
         if (entry.error == error) return std::string(entry.description);
