@@ -144,7 +144,9 @@ TEST(TerminalBreak, BreakKeyAtAPromptEndsAndLeavesTheScreenAsItWas) {
 }
 
 // Interrupt, terminate and hang-up from another process end the program as
-// the break key does, with the terminal handed back.
+// the break key does, with the terminal handed back; so does every other
+// signal that would end the program by default, which would otherwise leave
+// the terminal raw.
 class TerminalSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(TerminalSignal, EndsTheProgramAndRestoresTheTerminal) {
@@ -158,7 +160,9 @@ TEST_P(TerminalSignal, EndsTheProgramAndRestoresTheTerminal) {
     EXPECT_EQ(session.modesAfter(), session.modesBefore());
 }
 
-INSTANTIATE_TEST_SUITE_P(FromOutside, TerminalSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(FromOutside, TerminalSignal,
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM,
+                                           SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE),
                          [](const auto& instance) {
                              return std::string(sigabbrev_np(instance.param));
                          });

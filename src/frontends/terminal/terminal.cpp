@@ -64,12 +64,23 @@ void onCrash(int signal) {
 }
 
 // No SA_RESTART: a signal must wake the key wait and a wait for room. The
-// handlers, and the signals a wait unblocks, come from this one list.
+// handlers, and the signals a wait unblocks, come from this one list. Every
+// catchable signal that would otherwise end the program ends it as the
+// break key does, so that none of them leaves the terminal in raw mode; the
+// program uses none of them for anything else.
 constexpr posix::HandlerSetting kWaitEndingHandlers[] = {
     {SIGQUIT, posix::onEndingSignal, 0},
     {SIGINT, posix::onEndingSignal, 0},
     {SIGTERM, posix::onEndingSignal, 0},
     {SIGHUP, posix::onEndingSignal, 0},
+    {SIGUSR1, posix::onEndingSignal, 0},
+    {SIGUSR2, posix::onEndingSignal, 0},
+    {SIGALRM, posix::onEndingSignal, 0},
+    {SIGVTALRM, posix::onEndingSignal, 0},
+    {SIGPROF, posix::onEndingSignal, 0},
+    {SIGXCPU, posix::onEndingSignal, 0},
+    {SIGXFSZ, posix::onEndingSignal, 0},
+    {SIGPIPE, posix::onEndingSignal, 0},
     {SIGWINCH, onResize, 0},
     {SIGTSTP, onSuspend, 0},
     {SIGCONT, onContinue, 0},
