@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CommandLineCase {
     const char* name;
     std::vector<std::string> arguments;  // that ask for the edition
-    std::string usageLine;               // the help's first line
+    std::string usage;                   // the help's first lines, the usage
     std::string refusal;                 // of --bogus
     bool cyrillic;                       // whether the help may hold Cyrillic letters
 };
@@ -127,7 +127,7 @@ TEST_P(CommandLineInEdition, HelpAndRefusalsAreInItsWords) {
     arguments.push_back("--help");
     const Finished help = runWithInput(arguments, "");
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with(c.usageLine + "\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with(c.usage + "\n")) << help.out;
     if (!c.cyrillic) {
         EXPECT_EQ(firstCyrillicByte(help.out), std::nullopt) << help.out;
     }
@@ -147,12 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{
             "ru",
             {"--lang", "ru"},
-            "Использование: psychotype [--plain] [--lang ru|en] [--]",
+            "Использование: psychotype [--plain] [--lang ru|en] [--idle-limit N]\n"
+            "                          [--time-limit N] [--]\n"
+            "               psychotype -h | --help | -V | --version",
             "psychotype: неизвестный параметр \"--bogus\"; справка: psychotype --help\n",
             true},
         CommandLineCase{"en",
                         {"--lang", "en"},
-                        "Usage: psychotype [--plain] [--lang ru|en] [--]",
+                        "Usage: psychotype [--plain] [--lang ru|en] [--idle-limit N]\n"
+                        "                  [--time-limit N] [--]\n"
+                        "       psychotype -h | --help | -V | --version",
                         "psychotype: unknown option \"--bogus\"; see psychotype --help\n",
                         false}),
     [](const auto& instance) { return std::string(instance.param.name); });

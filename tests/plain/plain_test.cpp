@@ -351,7 +351,8 @@ TEST(PlainOption, RunsPlainModeAndHelpAndVersionNeedNoTerminal) {
     const Finished help = runWithInput({"--help"}, "");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_TRUE(help.out.starts_with("Использование: psychotype [--plain] [--lang ru|en] [--]\n"))
+    EXPECT_TRUE(help.out.starts_with(
+        "Использование: psychotype [--plain] [--lang ru|en] [--idle-limit N]\n"))
         << help.out;
     for (const char* word : {"--plain", "-h, --help", "-V, --version", "Коды завершения:", "TERM",
                              "параметр", "клавиша завершения (quit, обычно Ctrl+\\)"}) {
@@ -519,7 +520,8 @@ TEST(LatinLocale, WritesTheTranscriptInLatinLetters) {
 
     const Finished help =
         runWithInput({"--lang", "ru", "--help"}, "", testLocale("en_US.ISO-8859-1"));
-    EXPECT_TRUE(help.out.starts_with("Ispolzovanie: psychotype [--plain] [--lang ru|en] [--]\n"))
+    EXPECT_TRUE(help.out.starts_with(
+        "Ispolzovanie: psychotype [--plain] [--lang ru|en] [--idle-limit N]\n"))
         << help.out;
     EXPECT_EQ(firstC1Byte(help.out), std::nullopt);
     const Finished refused =

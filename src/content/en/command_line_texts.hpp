@@ -8,7 +8,8 @@
 namespace psychotype::en::cli {
 
 inline constexpr Text kUsageLines[] = {
-    "Usage: psychotype [--plain] [--lang {codes|}] [--]"_cp866,
+    "Usage: psychotype [--plain] [--lang {codes|}] [--idle-limit N]"_cp866,
+    "                  [--time-limit N] [--]"_cp866,
     "       psychotype -h | --help | -V | --version"_cp866,
     ""_cp866,
     "Psychotype is a personality-type test. It asks four questions, each with two"_cp866,

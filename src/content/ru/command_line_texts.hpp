@@ -8,7 +8,8 @@
 namespace psychotype::ru::cli {
 
 inline constexpr Text kUsageLines[] = {
-    "Использование: psychotype [--plain] [--lang {codes|}] [--]"_cp866,
+    "Использование: psychotype [--plain] [--lang {codes|}] [--idle-limit N]"_cp866,
+    "                          [--time-limit N] [--]"_cp866,
     "               psychotype -h | --help | -V | --version"_cp866,
     ""_cp866,
     "Психотип - тест на тип личности. Он задаёт четыре вопроса, в каждом - два"_cp866,
