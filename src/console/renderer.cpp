@@ -26,6 +26,34 @@ bool sameCells(const Row& a, const Row& b) {
     return std::memcmp(a.data(), b.data(), sizeof(Row)) == 0;
 }
 
+// The text in rows of at most `width` characters, broken at blanks: a word
+// goes whole to the next row, and only a word longer than a row is broken,
+// where the row ends.
+std::vector<Text> wrappedAtBlanks(Text text, std::size_t width) {
+    width = std::max<std::size_t>(width, 1);
+    std::vector<Text> rows;
+    Text row;  // the words on the row so far, with the blanks between them
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find(' ', from), text.size());
+        Text word = text.substr(from, end - from);
+        from = end + 1;
+        if (word.empty()) continue;
+        if (!row.empty()) {
+            const auto joined = static_cast<std::size_t>(word.data() + word.size() - row.data());
+            if (joined <= width) {
+                row = Text(row.data(), joined);
+                continue;
+            }
+            rows.push_back(row);
+        }
+        for (; word.size() > width; word.remove_prefix(width))
+            rows.push_back(word.substr(0, width));
+        row = word;
+    }
+    if (!row.empty()) rows.push_back(row);
+    return rows;
+}
+
 void shiftRows(Cells& cells, Shift shift) {
     const auto first = cells.begin() + (shift.at - 1);
     const auto last = cells.begin() + kWindowRows;
@@ -124,6 +152,7 @@ void Renderer::clearTerminal(std::string& out) {
     // the terminal defines them.
     out += sequences::kClearToDefaults;
     mustHideCursor_ = true;
+    noticeRows_ = 0;
     drawn_.emplace();
     terminalCursor_ = Cursor{1, 1};
 }
@@ -380,16 +409,30 @@ std::string Renderer::withCursorVisibility(const std::string& body, bool cursorV
     return out;
 }
 
-std::string Renderer::renderTooSmall(int terminalColumns, const TooSmallNotices& notices) {
+std::string Renderer::renderTooSmall(int terminalColumns, int terminalRows,
+                                     const TooSmallNotices& notices) {
     std::string out;
     if (cursorShown_) out += sequences::kHideCursor;
     cursorShown_ = false;
     out += sequences::kClearToDefaults;
-    // The short notice wraps on the narrowest windows. Written through the
-    // cell encoding like every other text, so that it reads in the
-    // terminal's own encoding; one character is one cell.
-    const bool fits = notices.notice.size() <= static_cast<std::size_t>(terminalColumns);
-    out += encodeText(fits ? notices.notice : notices.shortNotice, *encoding_);
+    // The short notice wraps on the narrowest windows; the way out goes
+    // below it where the window has the rows for both, and nothing goes
+    // below the last row, which would scroll. Each row is placed by the
+    // cursor, not by the terminal's own wrap, and written through the cell
+    // encoding like every other text, so that it reads in the terminal's
+    // own encoding; one character is one cell.
+    const auto width = static_cast<std::size_t>(std::max(terminalColumns, 1));
+    const auto height = static_cast<std::size_t>(std::max(terminalRows, 1));
+    const bool fits = notices.notice.size() <= width;
+    std::vector<Text> rows = wrappedAtBlanks(fits ? notices.notice : notices.shortNotice, width);
+    const std::vector<Text> leave = wrappedAtBlanks(notices.leave, width);
+    if (rows.size() + leave.size() <= height) rows.insert(rows.end(), leave.begin(), leave.end());
+    rows.resize(std::min(rows.size(), height));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) out += sequences::cursorPosition(static_cast<int>(i) + 1, 1);
+        out += encodeText(rows[i], *encoding_);
+    }
+    noticeRows_ = static_cast<int>(rows.size());
     invalidate();
     heldScreen_.reset();  // the notice stands for every frame until the next repaint
     held_ = Screen::Changes{};
@@ -405,6 +448,8 @@ std::string Renderer::restore() {
     out += sequences::kResetScrollRegion;
     if (drawn_ && modelCursor_)
         out += sequences::cursorPosition(modelCursor_->row, modelCursor_->column);
+    else if (noticeRows_ > 0)  // the shell goes on below the notice, not over it
+        out += sequences::cursorPosition(noticeRows_, 1) + "\r\n";
     else
         out += "\r\n";
     out += sequences::kShowCursor;

@@ -45,8 +45,10 @@ class Renderer {
     // Bytes that draw the frame held back, if any, with the cursor hidden.
     std::string flush();
     // Bytes for a terminal too small for the screen: one of the notices on
-    // a cleared screen. The next render after it repaints everything.
-    std::string renderTooSmall(int terminalColumns, const TooSmallNotices& notices);
+    // a cleared screen, wrapped at blanks, and below it how to leave where
+    // the rows hold both. The next render after it repaints everything.
+    std::string renderTooSmall(int terminalColumns, int terminalRows,
+                               const TooSmallNotices& notices);
     // Bytes that draw the frame held back, if any, and leave the terminal as
     // the shell expects it: no scrolling region, the cursor visible where
     // the screen last rendered had it.
@@ -95,6 +97,7 @@ class Renderer {
     // Set while drawing a frame that hides the cursor whatever its length.
     bool mustHideCursor_ = false;
     bool cursorShown_ = true;  // assume the shell left it visible
+    int noticeRows_ = 0;       // the rows of the too-small notice while it is shown
 };
 
 }  // namespace psychotype::console

@@ -37,7 +37,7 @@ void TerminalDriver::show(const Screen& screen, const Screen::Changes& changes,
 void TerminalDriver::draw(const Screen& screen, const Screen::Changes& changes,
                           bool cursorVisible) {
     if (tooSmall_) {
-        if (!noticeShown_) terminal_.write(renderer_.renderTooSmall(columns_, notices_));
+        if (!noticeShown_) terminal_.write(renderer_.renderTooSmall(columns_, rows_, notices_));
         noticeShown_ = true;
         return;
     }
@@ -128,9 +128,11 @@ void TerminalDriver::checkSize() {
     if (!size || size->columns <= 0 || size->rows <= 0) {
         tooSmall_ = false;  // size unknown: assume the screen fits
         columns_ = kColumns;
+        rows_ = kWindowRows;
         return;
     }
     columns_ = size->columns;
+    rows_ = size->rows;
     const bool wasTooSmall = tooSmall_;
     tooSmall_ = size->columns < kColumns || size->rows < kWindowRows;
     if (tooSmall_ && !wasTooSmall) noticeShown_ = false;

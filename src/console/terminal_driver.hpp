@@ -65,6 +65,7 @@ class TerminalDriver final : public Display, public Keyboard {
     bool tooSmall_ = false;
     bool noticeShown_ = false;
     int columns_ = kColumns;
+    int rows_ = kWindowRows;
     TooSmallNotices notices_;
     // A copy of the screen shown last, for repainting after a resize or a
     // stop: the console that owns the screen may be gone by then.

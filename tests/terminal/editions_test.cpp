@@ -23,18 +23,33 @@ using psychotype::terminal_testing::TmuxSession;
 
 // Written out here for each edition: how it is asked for, the transcript of
 // statements 1, 4, 5 and 8 (the page of Hugo, whose second half scrolls the
-// window), and the two notices.
+// window), the two notices, the way out shown below them, and the short
+// notice as it wraps on a window 15 columns wide.
 struct EditionCase {
     const char* name;
     const char* arguments;
     const char* hugoTranscript;  // under the golden folder
-    const char* notice;
-    const char* shortNotice;
+    std::string notice;
+    std::string shortNotice;
+    std::string leave;
+    std::vector<std::string> wrappedIn15;
 };
 
 const EditionCase kEditions[] = {
-    {"ru", "", "complete_pass.txt", "Нужен терминал не меньше 80x24", "Мало места: нужно 80x24"},
-    {"en", "--lang en", "en/hugo.txt", "Terminal too small: need 80x24", "Too small: need 80x24"},
+    {"ru",
+     "",
+     "complete_pass.txt",
+     "Нужен терминал не меньше 80x24",
+     "Мало места: нужно 80x24",
+     "Выход: Ctrl+\\",
+     {"Мало места:", "нужно 80x24"}},
+    {"en",
+     "--lang en",
+     "en/hugo.txt",
+     "Terminal too small: need 80x24",
+     "Too small: need 80x24",
+     "Quit: Ctrl+\\",
+     {"Too small: need", "80x24"}},
 };
 
 class Edition : public ::testing::TestWithParam<EditionCase> {};
@@ -104,13 +119,19 @@ TEST_P(Edition, EveryScreenOfAPassIsTheTranscriptsScreen) {
     EXPECT_EQ(session.modesAfter(), session.modesBefore());
 }
 
-// On a window too small for the screen the edition's notice stands alone
-// on the first row, the shorter one on a window narrower than it.
+// On a window too small for the screen the edition's notice stands on the
+// first row and the way out below it, the shorter notice on a window
+// narrower than the notice, wrapped at blanks on one narrower than that.
 TEST_P(Edition, ShowsItsNoticeOnAWindowTooSmall) {
-    TmuxSession session(60, 20, GetParam().arguments);
-    EXPECT_TRUE(psychotype::terminal_testing::rowBecomes(session, 1, GetParam().notice));
+    const EditionCase& c = GetParam();
+    TmuxSession session(60, 20, c.arguments);
+    EXPECT_TRUE(screenBecomes(session, screenOf({c.notice, c.leave}, 20)));
     session.resize(25, 20);
-    EXPECT_TRUE(psychotype::terminal_testing::rowBecomes(session, 1, GetParam().shortNotice));
+    EXPECT_TRUE(screenBecomes(session, screenOf({c.shortNotice, c.leave}, 20)));
+    session.resize(15, 10);
+    std::vector<std::string> wrapped = c.wrappedIn15;
+    wrapped.push_back(c.leave);
+    EXPECT_TRUE(screenBecomes(session, screenOf(wrapped, 10)));
     EXPECT_FALSE(session.hasExited());
 }
 

@@ -50,8 +50,9 @@ constexpr uid_t kNobody = 65534;
 
 const std::string kIntroPrompt = "Назначения кнопок 'h'?";
 const std::string kExitPrompt = "Выйти y/n?";
-const std::string kWideNotice = "Нужен терминал не меньше 80x24";
-const std::string kNarrowNotice = "Мало места: нужно 80x24";
+// The notice's rows, the way out below the notice.
+const Screen kWideNotice = {"Нужен терминал не меньше 80x24", "Выход: Ctrl+\\"};
+const Screen kNarrowNotice = {"Мало места: нужно 80x24", "Выход: Ctrl+\\"};
 
 // The intro with "q" answered and the exit prompt below it, as `exitRow` ends it.
 Screen introThenExitPrompt(const std::string& exitRow, int rows = 25) {
@@ -62,24 +63,21 @@ Screen introThenExitPrompt(const std::string& exitRow, int rows = 25) {
     return screen;
 }
 
-bool showsOnlyTheNotice(const TmuxSession& session, const std::string& notice) {
-    const Screen screen = session.capture();
-    bool noticeSeen = false;
-    for (const std::string& row : screen) {
-        if (row.find(notice) != std::string::npos) {
-            noticeSeen = true;
-        } else if (!row.empty()) {
-            return false;
-        }
-    }
-    return noticeSeen;
+// The notice on the top rows and nothing else.
+bool showsOnlyTheNotice(const TmuxSession& session, const Screen& notice) {
+    Screen screen = session.capture();
+    if (screen.size() < notice.size()) return false;
+    Screen expected = notice;
+    expected.resize(screen.size());
+    return screen == expected;
 }
 
-::testing::AssertionResult noticeBecomes(const TmuxSession& session, const std::string& notice) {
+::testing::AssertionResult noticeBecomes(const TmuxSession& session, const Screen& notice) {
     if (TmuxSession::waitFor([&] { return showsOnlyTheNotice(session, notice); })) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "expected the notice \"" << notice << "\", shown:\n"
+    return ::testing::AssertionFailure() << "expected the notice:\n"
+                                         << describe(notice) << "shown:\n"
                                          << describe(session.capture());
 }
 

@@ -68,6 +68,7 @@ std::vector<Text> allTexts(const Edition& edition) {
                                edition.results.leadIn,
                                edition.notices.notice,
                                edition.notices.shortNotice,
+                               edition.notices.leave,
                                cli.orWord,
                                cli.unknownOption,
                                cli.unexpectedOperand,

@@ -157,8 +157,8 @@ TEST(Renderer, WritesTextAndTheTooSmallNoticeInTheGivenEncoding) {
     const std::string narrow = testing::cp866("Мало места: нужно 80x24");
     // The notice where a row holds it, the short one where it does not.
     for (const auto& [columns, expected] :
-         {std::pair{80, wide}, std::pair{30, wide}, std::pair{29, narrow}, std::pair{20, narrow}}) {
-        const std::string notice = renderer.renderTooSmall(columns, {wide, narrow});
+         {std::pair{80, wide}, std::pair{30, wide}, std::pair{29, narrow}, std::pair{23, narrow}}) {
+        const std::string notice = renderer.renderTooSmall(columns, 24, {wide, narrow, ""});
         EXPECT_TRUE(notice.ends_with(expected)) << columns << " columns";
         EXPECT_EQ(notice.find("\xD0"), std::string::npos) << "UTF-8 in a single-byte notice";
     }

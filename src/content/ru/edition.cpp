@@ -35,6 +35,7 @@ constexpr Edition kEdition{
         {
             .notice = texts::kTooSmallNotice,
             .shortNotice = texts::kTooSmallShortNotice,
+            .leave = texts::kTooSmallLeave,
         },
     .commandLine = cli::kCommandLineTexts,
 };
