@@ -115,6 +115,8 @@ measure: deps
 	scripts/install-test-deps.sh --measure
 	$(MAKE) all
 	@set -e; for m in $(MEASUREMENTS); do echo "=== measure/$$m"; measure/$$m; done
+	@echo "=== measure/web-first-frame.mjs"
+	node measure/web-first-frame.mjs $(WEB_BUILD)/psychotype.html $(WEB_BUILD)/measure/plain-first-screen.html
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -9,7 +9,7 @@
 // cost, with its data block and without; and the same without the
 // widget's styles and the controls, with its data block and without (what
 // such a page would cost if both came only after the first screen). Loads
-// of the seven take turns (medians of 12):
+// of the seven take turns (medians of 40):
 // when the document was parsed (readyState "interactive"), when the first
 // animation frame ran, and the first frame that showed the prompt row.
 // It shows whether the browser runs a frame before the whole document is
@@ -23,7 +23,7 @@ import { launch } from '../tests/web/browser.mjs';
 import { PROMPT_ROW, median, russianPage } from './web-common.mjs';
 
 const [pagePath, plainPath, engine = 'chromium'] = process.argv.slice(2);
-const PAIRS = 12;
+const PAIRS = 40;
 const inFolder = (name) => join(dirname(plainPath), name);
 
 const emptied = inFolder('page-without-data.html');
@@ -123,11 +123,13 @@ try {
 } finally {
   await browser.close();
 }
+const plainShown = median(loads[kinds.length - 1].map((l) => l.shown));
 for (const [k, [name]] of kinds.entries()) {
   const of = (key) => median(loads[k].map((l) => l[key])).toFixed(1);
+  const ratio = (median(loads[k].map((l) => l.shown)) / plainShown).toFixed(2);
   const before = loads[k].filter((l) => l.frame < l.parsed).length;
   console.log(
     `${engine}: ${name}: parsed ${of('parsed')} ms, first frame ${of('frame')} ms, shown ${of('shown')} ms` +
-      ` (medians of ${PAIRS}); a frame before the document was parsed in ${before} of ${PAIRS} loads`,
+      ` (${ratio}x the plain <pre>; medians of ${PAIRS}); a frame before the document was parsed in ${before} of ${PAIRS} loads`,
   );
 }

@@ -1,6 +1,6 @@
 // Figures of the web page in headless Chromium and Firefox on this machine:
 // - from navigation to the first screen visible, against the same 25 rows
-//   as a plain <pre> page, loads of the two taking turns (medians of 12
+//   as a plain <pre> page, loads of the two taking turns (medians of 40
 //   each), in a warm Chromium (one browser for all loads), a fresh one (a
 //   new browser for each load) and Firefox; printed as the ratio. A screen
 //   counts as visible in the first animation frame whose page shows its
@@ -25,7 +25,7 @@ import { PROMPT_ROW, median, russianPage } from './web-common.mjs';
 const [pagePath, bytesOut, ...wanted] = process.argv.slice(2);
 const engines = wanted.length ? wanted : ['chromium', 'firefox'];
 const LOADS = 15;
-const PAIRS = 12;
+const PAIRS = 40;
 const ROUNDS = 10;
 
 const describeMs = (values) =>

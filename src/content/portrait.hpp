@@ -16,8 +16,10 @@ struct Portrait {
     Text finalPrompt;   // lastLine, a run of blanks and closingWords: asked, not printed
 };
 
-// The final prompt with its "? " stays on one row of 79 characters.
-inline constexpr std::size_t kMaxPromptLength = kMaxTextLength - 2;
+// The final prompt with its "? " and the one-character answer stays on
+// one row of 79 characters: the answer never lands in the last column,
+// where the terminal would wrap at the next character.
+inline constexpr std::size_t kMaxPromptLength = kMaxTextLength - 3;
 
 namespace content {
 
@@ -30,7 +32,7 @@ struct JoinedPrompt {
 };
 
 // Not constexpr, like the checks of the literals: reaching one fails the build.
-inline void finalPromptLongerThan77Characters() {}
+inline void finalPromptLongerThan76Characters() {}
 inline void finalPromptNeedsABlankBeforeItsClosingWords() {}
 
 template <Utf8Literal LastLine, std::size_t Blanks, Utf8Literal Closing>
@@ -44,7 +46,7 @@ consteval auto joinFinalPrompt() {
     for (std::size_t i = 0; i < Blanks; ++i) out.bytes[out.size++] = ' ';
     out.closingStart = out.size;
     for (std::size_t i = 0; i < closing.size; ++i) out.bytes[out.size++] = closing.bytes[i];
-    if (out.size > kMaxPromptLength) finalPromptLongerThan77Characters();
+    if (out.size > kMaxPromptLength) finalPromptLongerThan76Characters();
     return out;
 }
 

@@ -30,14 +30,14 @@ inline constexpr Text kSecondHalf[] = {
     "   feeling that comes straight from the heart."_cp866,
     "   7) You find it hard to foresee events while they are still brewing. You are"_cp866,
     "   not given to fantasy and do not believe in premonitions."_cp866,
-    "   8) You take no source of information on trust and prefer to check"_cp866,
-    "   everything yourself. Inventing something new is not easy for you, but you"_cp866,
+    "   8) You take no source of information on trust and prefer to check everything"_cp866,
+    "   yourself. Inventing something new is not easy for you, but you find it far"_cp866,
 };
 
 }  // namespace gabin
 
 inline constexpr Portrait kGabin =
-    portrait<"   find it far easier to adapt the familiar to practical needs.", 6, "Quit y/n">(
+    portrait<"   easier to adapt the familiar to practical needs.", 6, "Quit y/n">(
         gabin::kFirstHalf, gabin::kSecondHalf);
 
 }  // namespace psychotype::en::portraits
