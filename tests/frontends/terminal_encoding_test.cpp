@@ -154,6 +154,26 @@ TEST(EncodingForLocale, IsUtf8InTheCAndPosixLocalesAndWhereTheCodesetIsUtf8) {
     EXPECT_EQ(encodingForLocale("ru_RU.KOI8-R", "KOI8-R").lines[0x80], "\xE1");  // А
 }
 
+// A locale the system lacks still names the codeset its terminal expects.
+TEST(EncodingForMissingLocale, IsTheCodesetInTheLocalesNameOrElseUtf8) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ru_RU.KOI8-R", "KOI8-R"},
+        {"ru_RU.koi8r@modifier", "KOI8-R"},
+        {"uk_UA.CP1251", "CP1251"},
+        {"ru_RU.IBM866", "CP866"},
+        {"ru_RU.ISO-8859-5", "ISO-8859-5"},
+        {"de_DE.ISO-8859-1@euro", "ISO-8859-1"},
+        {"en_US.utf8", "UTF-8"},
+        {"ru_RU", "UTF-8"},
+        {"ru_RU.", "UTF-8"},
+        {"", "UTF-8"},
+    };
+    for (const auto& [locale, name] : cases) {
+        EXPECT_EQ(encodingForMissingLocale(locale).name, name) << locale;
+    }
+    EXPECT_EQ(encodingForMissingLocale("ru_RU.KOI8-R").lines[0x80], "\xE1");  // А
+}
+
 // Where the codeset has no Cyrillic letters, Russian goes out in Latin
 // letters: lines by the passport spelling, drawn cells one letter each, with
 // the codeset's own accented letter where it has one below 0x80 or above 0x9F.

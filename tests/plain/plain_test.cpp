@@ -464,6 +464,15 @@ TEST(Koi8rLocale, TheProgramWritesKoi8rAndReadsIt) {
     EXPECT_EQ(help.out, converted(runWithInput({"--help"}, "").out, "KOI8-R"));
 }
 
+// A KOI8-R terminal on a system that lacks the locale it names: the
+// locale's name still says what the terminal reads.
+TEST(Koi8rLocale, NamedButMissingItIsStillKoi8r) {
+    const Finished pass = runWithInput({}, kCompletePass, {"LC_ALL=xx_XX.KOI8-R"});
+    EXPECT_EQ(pass.status, 0);
+    EXPECT_EQ(pass.err, "");
+    EXPECT_EQ(pass.out, converted(golden("complete_pass"), "KOI8-R"));
+}
+
 std::vector<std::string> testLocale(const char* name) {
     return {"LOCPATH=" PSYCHOTYPE_TEST_LOCALES, std::string("LC_ALL=") + name};
 }

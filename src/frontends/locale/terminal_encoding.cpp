@@ -7,6 +7,7 @@
 #include <cctype>
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 
 #include "text/ascii_stand_in.hpp"
 #include "text/codepage.hpp"
@@ -128,6 +129,16 @@ bool isCOrPosixLocale(std::string_view name) {
     return name == "C" || name == "POSIX";
 }
 
+// The locale the environment names for the character types, as setlocale
+// reads it: LC_ALL, then LC_CTYPE, then LANG.
+std::string_view localeOfCharacterTypes() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::string> singleByteCyrillicCharset(std::string_view codeset) {
@@ -186,9 +197,17 @@ TerminalEncoding encodingForLocale(std::string_view localeName, std::string_view
     return isCOrPosixLocale(localeName) ? utf8Encoding() : encodingForCodeset(codeset);
 }
 
+TerminalEncoding encodingForMissingLocale(std::string_view localeName) {
+    const std::size_t dot = localeName.find('.');
+    if (dot == std::string_view::npos) return utf8Encoding();
+    std::string_view codeset = localeName.substr(dot + 1);
+    codeset = codeset.substr(0, codeset.find('@'));
+    return codeset.empty() ? utf8Encoding() : encodingForCodeset(codeset);
+}
+
 TerminalEncoding encodingOfLocale() {
     const char* name = std::setlocale(LC_CTYPE, "");
-    if (name == nullptr) return utf8Encoding();
+    if (name == nullptr) return encodingForMissingLocale(localeOfCharacterTypes());
     return encodingForLocale(name, ::nl_langinfo(CODESET));
 }
 

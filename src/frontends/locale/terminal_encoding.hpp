@@ -44,7 +44,13 @@ TerminalEncoding encodingForCodeset(std::string_view codeset);
 // most terminals are; every other locale gets the encoding of its codeset.
 TerminalEncoding encodingForLocale(std::string_view localeName, std::string_view codeset);
 
-// Sets LC_CTYPE from the environment and takes the encoding of its locale.
+// A locale that the system lacks (setlocale refuses it): the encoding of
+// the codeset its name gives after the dot ("ru_RU.KOI8-R@mod" is KOI8-R),
+// as the terminal set up for it will expect, and UTF-8 where it names none.
+TerminalEncoding encodingForMissingLocale(std::string_view localeName);
+
+// Sets LC_CTYPE from the environment and takes the encoding of its locale,
+// or of the locale's name where the system lacks that locale.
 TerminalEncoding encodingOfLocale();
 
 }  // namespace psychotype::locale
