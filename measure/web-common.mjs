@@ -1,6 +1,10 @@
 // What the page's measuring scripts share: the first screen's prompt row,
-// the median, and a tab that shows the page in its Russian edition.
+// the median, the page's data block as the build writes it (its opening
+// tag, its base64, its end), and a tab that shows the page in its Russian
+// edition.
 export const PROMPT_ROW = "Назначения кнопок 'h'?";
+
+export const DATA_BLOCK = /(<script id="program" type="[^"]*">)[^<]*(<\/script>)/;
 
 export const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);

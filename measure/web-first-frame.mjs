@@ -20,7 +20,7 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
-import { PROMPT_ROW, median, russianPage } from './web-common.mjs';
+import { DATA_BLOCK, PROMPT_ROW, median, russianPage } from './web-common.mjs';
 
 const [pagePath, plainPath, engine = 'chromium'] = process.argv.slice(2);
 const PAIRS = 40;
@@ -30,7 +30,7 @@ const emptied = inFolder('page-without-data.html');
 writeFileSync(
   emptied,
   readFileSync(pagePath, 'utf8').replace(
-    /(<script id="program" type="[^"]*">)[^<]*(<\/script>)/,
+    DATA_BLOCK,
     '$1$2',
   ),
 );

@@ -20,7 +20,7 @@
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
-import { PROMPT_ROW, median, russianPage } from './web-common.mjs';
+import { DATA_BLOCK, PROMPT_ROW, median, russianPage } from './web-common.mjs';
 
 const [pagePath, bytesOut, ...wanted] = process.argv.slice(2);
 const engines = wanted.length ? wanted : ['chromium', 'firefox'];
@@ -87,7 +87,7 @@ async function writePlainPage(path) {
 function writeFloorPage(plainPath, path) {
   const pageText = readFileSync(pagePath, 'utf8');
   const styles = pageText.match(/<style>[\s\S]*?<\/style>/)[0];
-  const data = pageText.match(/<script id="program" type="[^"]*">[^<]*<\/script>/)[0];
+  const data = pageText.match(DATA_BLOCK)[0];
   const plain = readFileSync(plainPath, 'utf8');
   writeFileSync(path, plain.replace('</head>', `${styles}</head>`).replace('</body>', `${data}</body>`));
 }
