@@ -10,7 +10,7 @@ namespace gabin {
 inline constexpr Text kFirstHalf[] = {
     "1) What matters most to you is a sense of harmony, beauty and health."_cp866,
     "Everything should be balanced, and the beautiful combined with the useful."_cp866,
-    "2) You can defend your invisible territory and show a persistence that"_cp866,
+    "2) You can defend your personal space and show a persistence that"_cp866,
     "sometimes verges on stubbornness. Yet you are not inclined to expand: you have"_cp866,
     "no designs on what belongs to others; it is enough for you to keep your own."_cp866,
     "3) You are good at using whatever material is at hand to get a practical"_cp866,

@@ -21,7 +21,7 @@ inline constexpr Text kFirstHalf[] = {
 };
 
 inline constexpr Text kSecondHalf[] = {
-    "   5) You find it hard to judge how production may develop and what people"_cp866,
+    "   5) You find it hard to judge how a business may develop and what people"_cp866,
     "   are capable of, and you do not take easily to anything out of the ordinary."_cp866,
     "   6) You dislike anything unpredictable, any change or sudden shift, and"_cp866,
     "   prefer events to take a calm and planned course."_cp866,

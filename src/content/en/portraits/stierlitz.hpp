@@ -10,8 +10,8 @@ namespace stierlitz {
 inline constexpr Text kFirstHalf[] = {
     "1) You are geared to practical work and can turn out high-quality products"_cp866,
     "and achieve tangible results. You prefer to work neatly, thoroughly and"_cp866,
-    "methodically, finishing whatever you start. You make skilful use of"_cp866,
-    "people's labour as a factor of production, sharing out duties sensibly."_cp866,
+    "methodically, finishing whatever you start. You are skilled at putting"_cp866,
+    "people's work to good use, sharing out duties sensibly."_cp866,
     "2) You tend to work from general principles, fitting the particular into an"_cp866,
     "all-embracing system. You believe that in public life, too, people should keep"_cp866,
     "to the generally accepted rules. For you, the law is above all else."_cp866,
