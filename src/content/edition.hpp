@@ -56,6 +56,8 @@ struct CommandLineTexts {
     Text unexpectedOperand;
     Text unknownLanguage;
     Text invalidLimit;  // --idle-limit or --time-limit of no length of time
+    Text limitForms;    // after invalidLimit: how a length of time is written
+    Text missingValue;  // an option that takes a value, with none after it
     Text seeHelp;
     Text internalError;
     // A failed read or write, and what the system said about it.

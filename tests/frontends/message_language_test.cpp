@@ -68,6 +68,7 @@ struct RefusedCase {
     std::vector<std::string_view> arguments;
     cli::Command command;
     std::string badArgument;
+    std::string_view language = {};  // the short name --lang gives the message, if any
 };
 
 class LanguageRefused : public ::testing::TestWithParam<RefusedCase> {};
@@ -76,19 +77,29 @@ TEST_P(LanguageRefused, NamesWhatWasRefused) {
     const cli::Options options = cli::parseOptions(GetParam().arguments);
     EXPECT_EQ(options.command, GetParam().command);
     EXPECT_EQ(options.badArgument, GetParam().badArgument);
+    EXPECT_EQ(options.language ? options.language->shortName : std::string_view(),
+              GetParam().language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LanguageRefused,
-    ::testing::Values(RefusedCase{{"--lang", "xy"}, cli::Command::RefuseLanguage, "xy"},
-                      RefusedCase{{"--lang", "EN"}, cli::Command::RefuseLanguage, "EN"},
-                      RefusedCase{{"--lang=en_US"}, cli::Command::RefuseLanguage, "en_US"},
-                      RefusedCase{{"--lang"}, cli::Command::RefuseLanguage, ""},
-                      RefusedCase{{"--lang="}, cli::Command::RefuseLanguage, ""},
-                      RefusedCase{{"--help", "--lang", "xx"}, cli::Command::RefuseLanguage, "xx"},
-                      RefusedCase{{"--lang", "--help"}, cli::Command::RefuseLanguage, "--help"},
-                      RefusedCase{{"--", "--lang", "en"}, cli::Command::RefuseOperand, "--lang"},
-                      RefusedCase{{"--language", "en"}, cli::Command::RefuseOption, "--language"}));
+    ::testing::Values(
+        RefusedCase{{"--lang", "xy"}, cli::Command::RefuseLanguage, "xy"},
+        RefusedCase{{"--lang", "EN"}, cli::Command::RefuseLanguage, "EN"},
+        RefusedCase{{"--lang=en_US"}, cli::Command::RefuseLanguage, "en_US"},
+        RefusedCase{{"--lang"}, cli::Command::RefuseMissingValue, "--lang"},
+        RefusedCase{{"--lang="}, cli::Command::RefuseLanguage, ""},
+        RefusedCase{{"--help", "--lang", "xx"}, cli::Command::RefuseLanguage, "xx"},
+        RefusedCase{{"--lang", "--help"}, cli::Command::RefuseLanguage, "--help"},
+        RefusedCase{{"--", "--lang", "en"}, cli::Command::RefuseOperand, "--lang"},
+        // A --lang that names an edition, before or after the refusal.
+        RefusedCase{{"--lang", "en", "x"}, cli::Command::RefuseOperand, "x", en},
+        RefusedCase{{"x", "--lang", "en"}, cli::Command::RefuseOperand, "x", en},
+        RefusedCase{{"--lang", "xx", "--lang=ru"}, cli::Command::RefuseLanguage, "xx", ru},
+        RefusedCase{{"--lang=en", "--lang"}, cli::Command::RefuseMissingValue, "--lang", en},
+        // Here "--lang" is the limit's value, and "en" an operand.
+        RefusedCase{{"--idle-limit", "--lang", "en"}, cli::Command::RefuseLimit, "--lang"},
+        RefusedCase{{"--language", "en"}, cli::Command::RefuseOption, "--language"}));
 
 }  // namespace
 }  // namespace psychotype::locale

@@ -110,8 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         LimitsCase{{"--idle-limit", "0"}, Command::RefuseLimit, {}, "0"},
         LimitsCase{{"--idle-limit=ten"}, Command::RefuseLimit, {}, "ten"},
-        LimitsCase{{"--time-limit"}, Command::RefuseLimit, {}, ""},
         LimitsCase{{"--time-limit="}, Command::RefuseLimit, {}, ""},
+        // The option named when nothing follows it to be its value.
+        LimitsCase{{"--time-limit"}, Command::RefuseMissingValue, {}, "--time-limit"},
+        LimitsCase{{"--plain", "--idle-limit"}, Command::RefuseMissingValue, {}, "--idle-limit"},
+        // The first refusal is named.
+        LimitsCase{{"--idle-limit", "x", "--bogus"}, Command::RefuseLimit, {}, "x"},
+        LimitsCase{{"--bogus", "--idle-limit"}, Command::RefuseOption, {}, "--bogus"},
         // The value is taken whatever it looks like, as --lang's is.
         LimitsCase{{"--idle-limit", "--help"}, Command::RefuseLimit, {}, "--help"},
         LimitsCase{{"--idle-limitx", "1"}, Command::RefuseOption, {}, "--idle-limitx"},

@@ -161,34 +161,75 @@ INSTANTIATE_TEST_SUITE_P(
                         false}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
-struct RefusedLanguage {
+// A refused command line: the whole message, in the language of a --lang
+// that names an edition wherever it stands among the options, else of the
+// locale.
+struct RefusedCommandLine {
     std::vector<std::string> arguments;
     std::vector<std::string> settings;
     std::string message;
 };
 
-class LanguageRefusal : public ::testing::TestWithParam<RefusedLanguage> {};
+class CommandLineRefusal : public ::testing::TestWithParam<RefusedCommandLine> {};
 
-TEST_P(LanguageRefusal, EndsWithStatusTwoBeforeTheTest) {
+TEST_P(CommandLineRefusal, EndsWithStatusTwoBeforeTheTest) {
     const Finished run = runWithInput(GetParam().arguments, "\n", GetParam().settings);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, GetParam().message);
 }
 
+const std::vector<std::string> kEnglishLocale = {"LC_ALL=en_US.UTF-8"};
+
 INSTANTIATE_TEST_SUITE_P(
-    Values, LanguageRefusal,
+    Values, CommandLineRefusal,
     ::testing::Values(
-        RefusedLanguage{{"--lang", "xx"},
-                        {},
-                        "psychotype: неизвестный язык \"xx\"; справка: psychotype "
-                        "--help\n"},
-        RefusedLanguage{{"--lang=EN"},
-                        {"LC_ALL=en_US.UTF-8"},
-                        "psychotype: unknown language \"EN\"; see psychotype --help\n"},
-        RefusedLanguage{{"--plain", "--lang"},
-                        {"LC_ALL=en_US.UTF-8"},
-                        "psychotype: unknown language \"\"; see psychotype --help\n"}));
+        RefusedCommandLine{
+            {"--lang", "xx"},
+            {},
+            "psychotype: неизвестный язык \"xx\" (ru или en); справка: psychotype --help\n"},
+        RefusedCommandLine{
+            {"--lang=EN"},
+            kEnglishLocale,
+            "psychotype: unknown language \"EN\" (ru or en); see psychotype --help\n"},
+        RefusedCommandLine{{"--lang="},
+                           kEnglishLocale,
+                           "psychotype: unknown language \"\" (ru or en); see psychotype --help\n"},
+        // The language of a later --lang, whatever was refused before it.
+        RefusedCommandLine{{"--bogus", "--lang", "en"},
+                           {},
+                           "psychotype: unknown option \"--bogus\"; see psychotype --help\n"},
+        RefusedCommandLine{{"x", "--lang=ru"},
+                           kEnglishLocale,
+                           "psychotype: лишний параметр \"x\"; справка: psychotype --help\n"},
+        RefusedCommandLine{
+            {"--lang", "xx", "--lang", "en"},
+            {},
+            "psychotype: unknown language \"xx\" (ru or en); see psychotype --help\n"},
+        // After "--" nothing is an option.
+        RefusedCommandLine{{"--", "--lang", "en"},
+                           {},
+                           "psychotype: лишний параметр \"--lang\"; справка: psychotype --help\n"},
+        RefusedCommandLine{{"--time-limit=x", "--lang=en"},
+                           {},
+                           "psychotype: invalid time limit \"x\" (minutes: 5, seconds: 30s); "
+                           "see psychotype --help\n"},
+        RefusedCommandLine{{"--idle-limit", "0"},
+                           {},
+                           "psychotype: неверный срок \"0\" (минуты: 5, секунды: 30s); "
+                           "справка: psychotype --help\n"},
+        // An option that takes a value, as the last argument.
+        RefusedCommandLine{{"--plain", "--lang"},
+                           kEnglishLocale,
+                           "psychotype: missing value for \"--lang\"; see psychotype --help\n"},
+        RefusedCommandLine{
+            {"--lang", "en", "--time-limit"},
+            {},
+            "psychotype: missing value for \"--time-limit\"; see psychotype --help\n"},
+        RefusedCommandLine{{"--idle-limit"},
+                           {},
+                           "psychotype: параметр без значения \"--idle-limit\"; справка: "
+                           "psychotype --help\n"}));
 
 }  // namespace
 }  // namespace psychotype::plain_testing

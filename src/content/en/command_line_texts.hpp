@@ -22,8 +22,8 @@ inline constexpr Text kUsageLines[] = {
     "  --lang LANG    the language of the test: {named}; by"_cp866,
     "                 default the language of the locale (LANGUAGE, LC_ALL,"_cp866,
     "                 LC_MESSAGES, LANG) if it is {others}, otherwise {default}"_cp866,
-    "  --idle-limit N end the test as the quit key does after N minutes without a"_cp866,
-    "                 key pressed (Ns: N seconds); no limit without it"_cp866,
+    "  --idle-limit N after N minutes (Ns: N seconds) with no key pressed, end the"_cp866,
+    "                 test as the quit key ends it; no limit without it"_cp866,
     "  --time-limit N end the test N minutes (Ns: N seconds) after it started"_cp866,
     "  -h, --help     show this help and exit"_cp866,
     "  -V, --version  show the version and exit"_cp866,
@@ -51,7 +51,7 @@ inline constexpr Text kUsageLines[] = {
     "  0  the test ended: with y, at the end of input or by a signal"_cp866,
     "  1  an internal error, or an error in reading or writing"_cp866,
     "  2  an unknown option, an unexpected argument, --lang without {codes},"_cp866,
-    "     or a limit that is no length of time"_cp866,
+    "     or an invalid time limit"_cp866,
 };
 
 inline constexpr LanguageName kLanguageNames[] = {
@@ -67,6 +67,8 @@ inline constexpr CommandLineTexts kCommandLineTexts{
     .unexpectedOperand = "unexpected argument"_cp866,
     .unknownLanguage = "unknown language"_cp866,
     .invalidLimit = "invalid time limit"_cp866,
+    .limitForms = "minutes: 5, seconds: 30s"_cp866,
+    .missingValue = "missing value for"_cp866,
     .seeHelp = "see psychotype --help"_cp866,
     .internalError = "internal error"_cp866,
     // A failed read or write, and what the system said about it.

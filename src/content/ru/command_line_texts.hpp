@@ -68,6 +68,8 @@ inline constexpr CommandLineTexts kCommandLineTexts{
     .unexpectedOperand = "лишний параметр"_cp866,
     .unknownLanguage = "неизвестный язык"_cp866,
     .invalidLimit = "неверный срок"_cp866,
+    .limitForms = "минуты: 5, секунды: 30s"_cp866,
+    .missingValue = "параметр без значения"_cp866,
     .seeHelp = "справка: psychotype --help"_cp866,
     .internalError = "внутренняя ошибка"_cp866,
     // A failed read or write, and what the system said about it.

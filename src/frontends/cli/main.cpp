@@ -94,11 +94,14 @@ int showVersion(const TerminalEncoding& encoding, const CommandLineTexts& texts)
     return showLines(encoding, texts, lines);
 }
 
+// "<reason> "<argument>" (<choices>); <see the help>", the choices (what
+// would have been accepted) only where there are any.
 int refuseArgument(const TerminalEncoding& encoding, const CommandLineTexts& texts, Text reason,
-                   std::string_view argument) {
-    complain(encoding, std::string(reason) + " \"" +
-                           psychotype::cli::shownText(argument, encoding.input) + "\"; " +
-                           std::string(texts.seeHelp));
+                   std::string_view argument, std::string_view choices = {}) {
+    std::string message =
+        std::string(reason) + " \"" + psychotype::cli::shownText(argument, encoding.input) + "\"";
+    if (!choices.empty()) message.append(" (").append(choices).append(")");
+    complain(encoding, message + "; " + std::string(texts.seeHelp));
     return kStatusBadArgument;
 }
 
@@ -146,9 +149,13 @@ int run(const psychotype::cli::Options& options, const Language& language,
         case Command::RefuseOperand:
             return refuseArgument(encoding, texts, texts.unexpectedOperand, options.badArgument);
         case Command::RefuseLanguage:
-            return refuseArgument(encoding, texts, texts.unknownLanguage, options.badArgument);
+            return refuseArgument(encoding, texts, texts.unknownLanguage, options.badArgument,
+                                  psychotype::cli::languageCodesListed(texts));
         case Command::RefuseLimit:
-            return refuseArgument(encoding, texts, texts.invalidLimit, options.badArgument);
+            return refuseArgument(encoding, texts, texts.invalidLimit, options.badArgument,
+                                  texts.limitForms);
+        case Command::RefuseMissingValue:
+            return refuseArgument(encoding, texts, texts.missingValue, options.badArgument);
         case Command::RunTest:
             break;
     }

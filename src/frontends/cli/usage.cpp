@@ -41,18 +41,16 @@ struct Fillings {
 
 Fillings fillingsFor(const Language& shown) {
     const CommandLineTexts& texts = shown.edition.commandLine;
-    std::vector<Text> codes;
     std::vector<Text> named = {namesOf(texts, shown).inList};
     std::vector<Text> others;
     Fillings fillings;
     for (const Language& language : languages()) {
         if (!fillings.codesJoined.empty()) fillings.codesJoined += '|';
         fillings.codesJoined += language.shortName;
-        codes.push_back(language.shortName);
         if (&language != &shown) named.push_back(namesOf(texts, language).inList);
         if (&language != &defaultLanguage()) others.push_back(namesOf(texts, language).name);
     }
-    fillings.codes = listed(codes, texts.orWord);
+    fillings.codes = languageCodesListed(texts);
     fillings.named = listed(named, texts.orWord);
     fillings.others = listed(others, texts.orWord);
     fillings.byDefault = namesOf(texts, defaultLanguage()).name;
@@ -137,6 +135,12 @@ std::string filled(std::string line, const Fillings& fillings) {
 }
 
 }  // namespace
+
+std::string languageCodesListed(const CommandLineTexts& texts) {
+    std::vector<Text> codes;
+    for (const Language& language : languages()) codes.push_back(language.shortName);
+    return listed(codes, texts.orWord);
+}
 
 std::vector<std::string> usageLines(const Language& shown) {
     const Fillings fillings = fillingsFor(shown);

@@ -14,4 +14,8 @@ namespace psychotype::cli {
 // longer than a row holds goes on in the next line of its paragraph.
 std::vector<std::string> usageLines(const Language& shown);
 
+// The short names of the languages offered, in the help's order and with
+// the edition's word for "or" ("ru or en"), as the help lists them.
+std::string languageCodesListed(const CommandLineTexts& texts);
+
 }  // namespace psychotype::cli
