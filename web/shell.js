@@ -318,22 +318,51 @@ const psychotypeShell = (function () {
 
   // Rows of stars, dashes and blanks only are decoration, not read aloud.
   const DECORATION = /^[\s*-]*$/;
+  // Stars standing alone between blanks frame a line's words ("* * * * Your
+  // psychotype is called * Huxley * * * *"): a frame on the screen, a row
+  // of "star"s read aloud. A screen reader is given the words alone.
+  const FRAMING_STARS = /(?<=^|\s)\*+(?:\s+\*+)*(?=\s|$)/g;
+  const spokenText = (line) => line.replace(FRAMING_STARS, ' ').replace(/\s+/g, ' ').trim();
+
+  // A line of the reading view as shown, its framing stars hidden from
+  // screen readers.
+  function hideFramingStars(lineElement) {
+    const text = lineElement.textContent;
+    if (text.match(FRAMING_STARS) === null) return;
+    lineElement.textContent = '';
+    let at = 0;
+    for (const match of text.matchAll(FRAMING_STARS)) {
+      lineElement.append(text.slice(at, match.index));
+      const stars = document.createElement('span');
+      stars.setAttribute('aria-hidden', 'true');
+      stars.textContent = match[0];
+      lineElement.append(stars);
+      at = match.index + match[0].length;
+    }
+    lineElement.append(text.slice(at));
+  }
 
   function writeReaderText(text) {
     const parts = text.split('\n');
     parts.forEach((part, index) => {
       const last = index === parts.length - 1;
       if (last && part === '') return; // nothing after the line end yet
-      if (openLine === null) {
-        openLine = document.createElement('div');
-        readerLog.appendChild(openLine);
-      }
+      if (openLine === null) openLine = document.createElement('div');
       openLine.textContent += part;
       if (!last) {
         if (DECORATION.test(openLine.textContent)) openLine.setAttribute('aria-hidden', 'true');
+        else hideFramingStars(openLine);
+        showOpenLine();
         openLine = null;
       }
     });
+  }
+
+  // A line goes into the live region once it is whole, as it is to be
+  // read, or once the program waits with it open (its prompt): a screen
+  // reader then reads each line once.
+  function showOpenLine() {
+    if (openLine !== null && !openLine.isConnected) readerLog.appendChild(openLine);
   }
 
   // The field is named by the prompt alone. A result page's last line is
@@ -393,11 +422,13 @@ const psychotypeShell = (function () {
       writeReaderText(lineDecoder.decode(bytes, { stream: true }));
     },
     flushLines() {
+      showOpenLine();
       const prompt = openLine === null ? '' : promptOf(openLine.textContent);
       readerLabel.textContent = prompt === '' ? words().answer : prompt;
       keepAnswerInView();
     },
     waitForLine() {
+      showOpenLine();
       markFirstScreen();
       return waitFor(() => enteredLines.length > 0, -1).then((code) => {
         if (code === INPUT_READY) enteredLine = enteredLines.shift();
@@ -439,8 +470,8 @@ const psychotypeShell = (function () {
     const asked = rows[y].slice(0, x).trim();
     const prompt = promptOf(asked);
     const text = [...rows.slice(0, y), asked.slice(0, -prompt.length || undefined)]
-      .map((row) => row.replace(/\s+$/, ''))
       .filter((row) => !DECORATION.test(row))
+      .map(spokenText)
       .join('\n');
     if (screenText.textContent !== text || describedRow !== y) {
       term.textarea.setAttribute('aria-label', prompt || words().terminalField);

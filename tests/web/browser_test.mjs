@@ -1213,6 +1213,15 @@ const cases = {
       const hidden = await page.evaluate('Array.from(document.querySelectorAll("#reader-log div[aria-hidden=true]"), (d) => d.textContent)');
       const decorative = expected.filter((line) => /^[ *-]*$/.test(line));
       if (JSON.stringify(hidden) !== JSON.stringify(decorative)) throw new Error(`hidden from screen readers: ${JSON.stringify(hidden)}`);
+      // Nor are the stars that frame the result's name: the words alone are.
+      const spoken = await page.evaluate(`Array.from(document.querySelectorAll('#reader-log div:not([aria-hidden])'), (line) => {
+        const copy = line.cloneNode(true);
+        copy.querySelectorAll('[aria-hidden=true]').forEach((hidden) => hidden.remove());
+        return copy.textContent.replace(/\\s+/g, ' ').trim();
+      })`);
+      const header = spoken.find((line) => line.includes('Ваш психотип называется'));
+      if (header !== 'Ваш психотип называется Дон Кихот') throw new Error(`the result's name is read as ${JSON.stringify(header)}`);
+      if (spoken.some((line) => /(^| )\*( |$)/.test(line))) throw new Error(`stars read aloud: ${JSON.stringify(spoken.filter((l) => l.includes('*')))}`);
       // Switched off after the end: the test starts anew on the terminal, unasked.
       await page.click('#reader-switch');
       await screenBecomes(page, expectedScreens([])[0], 'the terminal again after the reading view');
@@ -1265,8 +1274,12 @@ const cases = {
           await screenBecomes(page, screen, what);
           const { x, y } = screen.cursor;
           const prompt = screen.rows[y].slice(0, x).trim();
-          // Every row with a letter or a digit above the prompt's row.
-          const rows = screen.rows.slice(0, y).filter((row) => /[\p{L}\p{N}]/u.test(row)).map((row) => row.trim());
+          // Every row with a letter or a digit above the prompt's row, its
+          // words without the lone stars that frame a result's name.
+          const rows = screen.rows
+            .slice(0, y)
+            .filter((row) => /[\p{L}\p{N}]/u.test(row))
+            .map((row) => row.split(' ').filter((word) => word !== '*').join(' ').trim());
           const named = await page
             .waitFor(FIELD_NAME, (v) => v === prompt, 2000)
             .then(() => true, () => false);
@@ -1281,6 +1294,7 @@ const cases = {
           }
           const missing = rows.filter((row) => !flat(description).includes(flat(row)));
           if (missing.length) failures.push(`${what}: the field's description lacks ${JSON.stringify(missing)}`);
+          if (/(^|\s)\*(\s|$)/.test(description)) failures.push(`${what}: the description reads stars aloud`);
           if (i === 1) {
             // Keys typed at the prompt leave its name as it is.
             await page.type('1');
