@@ -58,7 +58,7 @@ const psychotypeShell = (function () {
       copy: 'Copy the result',
       resultLink: 'Link to this result',
       linkCopied: 'The link to this result has been copied to the clipboard.',
-      linkNotCopied: 'The browser did not let the link be copied; here it is: ',
+      linkNotCopied: 'The browser would not let the page copy the link; here it is: ',
       resultField: 'Test result',
       readerSwitch: 'Screen reader version',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
