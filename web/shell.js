@@ -58,7 +58,7 @@ const psychotypeShell = (function () {
       copy: 'Copy the result',
       resultLink: 'Link to this result',
       linkCopied: 'The link to this result has been copied to the clipboard.',
-      linkNotCopied: 'The browser did not let the link be copied; here it is: ',
+      linkNotCopied: 'The browser would not let the page copy the link; here it is: ',
       resultField: 'Test result',
       readerSwitch: 'Screen reader version',
       hint: 'Tab and Shift+Tab move from the test to the buttons and back.',
@@ -318,22 +318,51 @@ const psychotypeShell = (function () {
 
   // Rows of stars, dashes and blanks only are decoration, not read aloud.
   const DECORATION = /^[\s*-]*$/;
+  // Stars standing alone between blanks frame a line's words ("* * * * Your
+  // psychotype is called * Huxley * * * *"): a frame on the screen, a row
+  // of "star"s read aloud. A screen reader is given the words alone.
+  const FRAMING_STARS = /(?<=^|\s)\*+(?:\s+\*+)*(?=\s|$)/g;
+  const spokenText = (line) => line.replace(FRAMING_STARS, ' ').replace(/\s+/g, ' ').trim();
+
+  // A line of the reading view as shown, its framing stars hidden from
+  // screen readers.
+  function hideFramingStars(lineElement) {
+    const text = lineElement.textContent;
+    if (text.match(FRAMING_STARS) === null) return;
+    lineElement.textContent = '';
+    let at = 0;
+    for (const match of text.matchAll(FRAMING_STARS)) {
+      lineElement.append(text.slice(at, match.index));
+      const stars = document.createElement('span');
+      stars.setAttribute('aria-hidden', 'true');
+      stars.textContent = match[0];
+      lineElement.append(stars);
+      at = match.index + match[0].length;
+    }
+    lineElement.append(text.slice(at));
+  }
 
   function writeReaderText(text) {
     const parts = text.split('\n');
     parts.forEach((part, index) => {
       const last = index === parts.length - 1;
       if (last && part === '') return; // nothing after the line end yet
-      if (openLine === null) {
-        openLine = document.createElement('div');
-        readerLog.appendChild(openLine);
-      }
+      if (openLine === null) openLine = document.createElement('div');
       openLine.textContent += part;
       if (!last) {
         if (DECORATION.test(openLine.textContent)) openLine.setAttribute('aria-hidden', 'true');
+        else hideFramingStars(openLine);
+        showOpenLine();
         openLine = null;
       }
     });
+  }
+
+  // A line goes into the live region once it is whole, as it is to be
+  // read, or once the program waits with it open (its prompt): a screen
+  // reader then reads each line once.
+  function showOpenLine() {
+    if (openLine !== null && !openLine.isConnected) readerLog.appendChild(openLine);
   }
 
   // The field is named by the prompt alone. A result page's last line is
@@ -358,14 +387,18 @@ const psychotypeShell = (function () {
   readerForm.addEventListener('submit', (event) => {
     event.preventDefault();
     if (enterLine(readerLine.value)) readerLine.value = '';
+    // Answered with the «Ввод» button, the next answer is typed in the field.
+    readerLine.focus();
   });
   readerLine.addEventListener('paste', (event) => answerPastedLines(readerLine, event, enterLine));
-  readerLine.addEventListener('keydown', (event) => {
+  // In the fields, as on the terminal, the break key ends the test at once.
+  function breakOnQuitKey(event) {
     if (event.ctrlKey && event.code === 'Backslash') {
       event.preventDefault();
       requestBreak();
     }
-  });
+  }
+  readerLine.addEventListener('keydown', breakOnQuitKey);
 
   // ---- What the program calls (Module.psychotypeHost).
 
@@ -393,11 +426,13 @@ const psychotypeShell = (function () {
       writeReaderText(lineDecoder.decode(bytes, { stream: true }));
     },
     flushLines() {
+      showOpenLine();
       const prompt = openLine === null ? '' : promptOf(openLine.textContent);
       readerLabel.textContent = prompt === '' ? words().answer : prompt;
       keepAnswerInView();
     },
     waitForLine() {
+      showOpenLine();
       markFirstScreen();
       return waitFor(() => enteredLines.length > 0, -1).then((code) => {
         if (code === INPUT_READY) enteredLine = enteredLines.shift();
@@ -426,11 +461,12 @@ const psychotypeShell = (function () {
   // go into is named by the prompt the cursor stands after, as the reading
   // view's field is (a result page's last line shares its row with the
   // final prompt), and described by the rest of the screen up to the
-  // prompt, which is also read out when it changes (a new screen, not each
-  // key typed at the prompt). The name is taken when a prompt is first
+  // prompt; the rows that change (a new screen, not each key typed at the
+  // prompt) are read out, those still shown above them not again. The name is taken when a prompt is first
   // asked on its row: keys typed after it move the cursor but leave the
   // name as it is.
   const screenText = byId('screen-text');
+  const screenNews = byId('screen-news');
   let describedRow = -1;
   function describeScreen() {
     if (page.view !== 'screen') return;
@@ -439,14 +475,24 @@ const psychotypeShell = (function () {
     const asked = rows[y].slice(0, x).trim();
     const prompt = promptOf(asked);
     const text = [...rows.slice(0, y), asked.slice(0, -prompt.length || undefined)]
-      .map((row) => row.replace(/\s+$/, ''))
       .filter((row) => !DECORATION.test(row))
+      .map(spokenText)
       .join('\n');
     if (screenText.textContent !== text || describedRow !== y) {
       term.textarea.setAttribute('aria-label', prompt || words().terminalField);
+      // The touch field, labelled «Ответ:» on the page, is named so with the prompt.
+      touchLine.setAttribute('aria-label', prompt ? `${words().answer} ${prompt}` : words().answer);
       describedRow = y;
     }
-    if (screenText.textContent !== text) screenText.textContent = text;
+    if (screenText.textContent !== text) {
+      // Read out: the rows that are new, not those still shown above them.
+      const rows = text.split('\n');
+      const before = screenText.textContent.split('\n');
+      let same = 0;
+      while (same < rows.length && same < before.length && rows[same] === before[same]) same += 1;
+      screenText.textContent = text;
+      screenNews.textContent = rows.slice(same).join('\n');
+    }
     // Zoomed past the window the page scrolls: the field the keys go into,
     // which the widget keeps on the cursor's cell, is kept in view.
     if (pageElement.classList.contains('typing')) keepAnswerInView();
@@ -811,11 +857,12 @@ const psychotypeShell = (function () {
     openLine = null;
     pendingOutput = [];
     readerLog.textContent = '';
-    screenText.textContent = '';
+    screenText.textContent = screenNews.textContent = '';
     describedRow = -1;
     const isLineEnd = (byte) => byte === 0x0d || byte === 0x0a;
     page.answered = view === 'reader' ? enteredLines.length > 0 : typed.some((bytes) => bytes.some(isLineEnd));
     readerLabel.textContent = words().answer;
+    touchLine.setAttribute('aria-label', words().answer);
     copyButton.hidden = true;
     linkButton.hidden = true;
     resultField.hidden = true;
@@ -848,8 +895,11 @@ const psychotypeShell = (function () {
       return;
     }
     if (page.state === 'ended') statusLine.textContent = words().ended;
-    // The field asks nothing any more: it is named by the end.
-    if (term) term.textarea.setAttribute('aria-label', statusLine.textContent || words().ended);
+    // The fields ask nothing any more: they are named by the end.
+    const end = statusLine.textContent || words().ended;
+    if (term) term.textarea.setAttribute('aria-label', end);
+    touchLine.setAttribute('aria-label', end);
+    readerLabel.textContent = end;
     // The focus stays where it was: typing into the ended terminal does
     // nothing, as it must, instead of pressing a button by surprise; Tab
     // goes on to the button that takes the test again.
@@ -907,7 +957,7 @@ const psychotypeShell = (function () {
     showLanguage();
     if (term) {
       term.textarea.setAttribute('aria-label', words().terminalField);
-      screenText.textContent = '';
+      screenText.textContent = screenNews.textContent = '';
       describedRow = -1;
     }
     showInAddress(chosen, readerSwitch.checked);
@@ -927,7 +977,7 @@ const psychotypeShell = (function () {
   // (it opens in the language and view the address names), its language,
   // then its view.
   window.addEventListener('hashchange', () => {
-    const code = module ? linkedTypeCode(addressParts().typeCode) : 0;
+    const code = linkableCodes ? linkedTypeCode(addressParts().typeCode) : 0;
     if (code !== 0 && code !== page.linkedCode) {
       page.linkedCode = code;
       if (page.state === 'running') {
@@ -938,19 +988,19 @@ const psychotypeShell = (function () {
       }
     }
     const wanted = languageOfAddress();
-    if (!wanted) return;
     const reader = readerInAddress();
-    if (wanted !== language) {
+    if (wanted && wanted !== language) {
       const before = readerSwitch.checked;
       readerSwitch.checked = reader;
-      if (!switchLanguage(wanted)) {
-        readerSwitch.checked = before;
-        showInAddress(language, before);
-      }
-    } else if (reader !== readerSwitch.checked) {
+      if (!switchLanguage(wanted)) readerSwitch.checked = before;
+    } else if (wanted && reader !== readerSwitch.checked) {
       readerSwitch.checked = reader;
       viewSwitched();
     }
+    // What is shown now, as the page's own addresses name it: an address
+    // that names no language or a code that is not one of the sixteen is
+    // not left standing.
+    showInAddress(language, readerSwitch.checked);
   });
 
   readerOfferButton.addEventListener('click', () => {
@@ -1185,6 +1235,8 @@ const psychotypeShell = (function () {
     touchLine.focus();
   });
   touchLine.addEventListener('paste', (event) => answerPastedLines(touchLine, event, (line) => typeBytes(line + '\r')));
+  touchLine.addEventListener('keydown', breakOnQuitKey);
+  touchLine.setAttribute('aria-describedby', 'screen-text');
 
   window.addEventListener('resize', onResize);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', keepAnswerInView);
@@ -1233,9 +1285,11 @@ const psychotypeShell = (function () {
     });
   }
 
-  // The program decides which texts name a result.
+  // The program decides which texts name a result: it gives them all once,
+  // before its first run.
+  let linkableCodes = null;
   function linkedTypeCode(text) {
-    return module.ccall('psychotype_linked_type_code', 'number', ['string'], [text]);
+    return linkableCodes.has(text) ? Number(text) : 0;
   }
 
   function takeOver(given) {
@@ -1278,6 +1332,8 @@ const psychotypeShell = (function () {
     program.wasm.then(loadProgram).then(
       (instance) => {
         module = instance;
+        const codes = module.ccall('psychotype_linkable_type_codes', 'string', [], []);
+        linkableCodes = new Set(codes.match(/\d{4}/g));
         page.linkedCode = linkedTypeCode(addressParts().typeCode);
         if (page.linkedCode === 0 && addressParts().typeCode !== '') {
           showInAddress(language, readerSwitch.checked, '');

@@ -601,6 +601,31 @@ const cases = {
     }
   },
 
+  async 'an address typed into the open page opens what it names; one that names nothing is put right'(browser) {
+    const russian = transcriptAfterStatements('complete_pass');
+    const same = (wanted) => (shown) => JSON.stringify(shown) === JSON.stringify(wanted);
+    await withPage(browser, { name: 'address typed', fragment: '#en' }, async (page) => {
+      await screenBecomes(page, expectedScreens([], 'en')[0], 'the English first screen');
+      const hashAfter = async (typed) => {
+        await page.evaluate(`(location.hash = ${JSON.stringify(typed)}, true)`);
+        await twoFrames(page);
+        return page.evaluate('location.hash');
+      };
+      await hashAfter('#en/reader');
+      await page.waitFor(READING_VIEW_LINES, same(expectedReadingView([], 'en')), 5000, 'the English reading view from the address');
+      await page.type('h');
+      await page.press(ENTER);
+      await page.waitFor(READING_VIEW_LINES, same(expectedReadingView(['h'], 'en')), 5000, 'the reading view answering');
+      await hashAfter(`#ru/${russian.code}`);
+      await screenBecomes(page, screenAtFinalPrompt(russian), 'the result typed into the address');
+      for (const typed of ['#ru/9999', '#xx', '#ru/12']) {
+        const hash = await hashAfter(typed);
+        if (hash !== `#ru/${russian.code}`) throw new Error(`after ${typed} the address is ${hash}`);
+      }
+      await screenBecomes(page, screenAtFinalPrompt(russian), 'the result, after addresses that name nothing');
+    });
+  },
+
   async 'an address that names no result or a code that is not one of the sixteen opens the start'(browser) {
     const first = { ru: expectedScreens([])[0], en: expectedScreens([], 'en')[0] };
     for (const fragment of ['#ru/', '#ru/1234', '#ru/14580', '#en/abcd', '#en/1459', '#ru/2468x']) {
@@ -1085,6 +1110,22 @@ const cases = {
     });
   },
 
+  async 'the touch field is named by the prompt, and the break key in it ends the test'(browser) {
+    await withPage(browser, { name: 'touch field name', viewport: { width: 390, height: 844, touch: true }, fragment: '#en' }, async (page) => {
+      await screenBecomes(page, expectedScreens([], 'en')[0], 'the first screen');
+      const named = async (name) =>
+        isChromium ? (await page.accessibility()).fields.filter((f) => f === name).length : (await page.findByRole('textbox', name)).length;
+      const prompt = "Answer: Key help 'h'?";
+      await page.waitFor('document.getElementById("touch-line").getAttribute("aria-label")', (v) => v === prompt, 2000).catch(() => {});
+      if ((await named(prompt)) !== 1) throw new Error(`no one text field named ${JSON.stringify(prompt)}`);
+      await page.type('1');
+      await page.press(BREAK);
+      await expectState(page, 'ended', 'the break key in the touch field');
+      const name = await page.evaluate('document.getElementById("touch-line").getAttribute("aria-label")');
+      if (name !== 'The test has ended.') throw new Error(`the ended touch field is named ${JSON.stringify(name)}`);
+    });
+  },
+
   async 'a phone\'s soft keyboard: the text keeps its size, the prompt\'s row and the field stay in view together'(browser) {
     const expected = expectedScreens([keys('\r'), keys('1\r'), keys('4\r5\r8\r')]);
     const failures = [];
@@ -1213,6 +1254,15 @@ const cases = {
       const hidden = await page.evaluate('Array.from(document.querySelectorAll("#reader-log div[aria-hidden=true]"), (d) => d.textContent)');
       const decorative = expected.filter((line) => /^[ *-]*$/.test(line));
       if (JSON.stringify(hidden) !== JSON.stringify(decorative)) throw new Error(`hidden from screen readers: ${JSON.stringify(hidden)}`);
+      // Nor are the stars that frame the result's name: the words alone are.
+      const spoken = await page.evaluate(`Array.from(document.querySelectorAll('#reader-log div:not([aria-hidden])'), (line) => {
+        const copy = line.cloneNode(true);
+        copy.querySelectorAll('[aria-hidden=true]').forEach((hidden) => hidden.remove());
+        return copy.textContent.replace(/\\s+/g, ' ').trim();
+      })`);
+      const header = spoken.find((line) => line.includes('Ваш психотип называется'));
+      if (header !== 'Ваш психотип называется Дон Кихот') throw new Error(`the result's name is read as ${JSON.stringify(header)}`);
+      if (spoken.some((line) => /(^| )\*( |$)/.test(line))) throw new Error(`stars read aloud: ${JSON.stringify(spoken.filter((l) => l.includes('*')))}`);
       // Switched off after the end: the test starts anew on the terminal, unasked.
       await page.click('#reader-switch');
       await screenBecomes(page, expectedScreens([])[0], 'the terminal again after the reading view');
@@ -1251,6 +1301,12 @@ const cases = {
         const text = await page.evaluate('document.getElementById("reader-log").textContent');
         if (!text.includes(intro)) throw new Error(`the live region holds ${text}`);
       }
+      // Answered with the «Ввод» button, the next answer goes into the field.
+      await page.type('h');
+      await page.click('#reader-enter');
+      await page.waitFor('document.getElementById("reader-label").textContent', (v) => v !== prompt, 5000, 'the next prompt');
+      const focus = await focused(page);
+      if (focus !== 'reader-line') throw new Error(`after «Ввод» the focus is on ${focus}`);
     });
   },
 
@@ -1265,8 +1321,12 @@ const cases = {
           await screenBecomes(page, screen, what);
           const { x, y } = screen.cursor;
           const prompt = screen.rows[y].slice(0, x).trim();
-          // Every row with a letter or a digit above the prompt's row.
-          const rows = screen.rows.slice(0, y).filter((row) => /[\p{L}\p{N}]/u.test(row)).map((row) => row.trim());
+          // Every row with a letter or a digit above the prompt's row, its
+          // words without the lone stars that frame a result's name.
+          const rows = screen.rows
+            .slice(0, y)
+            .filter((row) => /[\p{L}\p{N}]/u.test(row))
+            .map((row) => row.split(' ').filter((word) => word !== '*').join(' ').trim());
           const named = await page
             .waitFor(FIELD_NAME, (v) => v === prompt, 2000)
             .then(() => true, () => false);
@@ -1281,6 +1341,7 @@ const cases = {
           }
           const missing = rows.filter((row) => !flat(description).includes(flat(row)));
           if (missing.length) failures.push(`${what}: the field's description lacks ${JSON.stringify(missing)}`);
+          if (/(^|\s)\*(\s|$)/.test(description)) failures.push(`${what}: the description reads stars aloud`);
           if (i === 1) {
             // Keys typed at the prompt leave its name as it is.
             await page.type('1');
@@ -1296,6 +1357,24 @@ const cases = {
       });
     }
     if (failures.length) throw new Error(failures.join('\n'));
+  },
+
+  async 'a screen reader in the default view hears the rows that are new, not again those above them'(browser) {
+    await withPage(browser, { name: 'live rows' }, async (page) => {
+      const [intro, help] = expectedScreens([keys(KEY_HELP)]);
+      await screenBecomes(page, intro, 'the first screen');
+      await page.type(KEY_HELP);
+      await screenBecomes(page, help, 'the key help');
+      // The key help is written under the greeting, which stays.
+      const kept = help.rows.findIndex((row, y) => row !== intro.rows[y]);
+      const added = help.rows.slice(kept, help.cursor.y).filter((row) => /[\p{L}\p{N}]/u.test(row));
+      const last = flat(added[added.length - 1]);
+      const news = flat(await page.waitFor('document.getElementById("screen-news").textContent', (t) => flat(t).includes(last), 2000, 'the key help read out'));
+      const greeting = intro.rows.find((row) => /[\p{L}]/u.test(row));
+      if (news.includes(flat(greeting))) throw new Error(`the greeting is read out again: ${news}`);
+      const missing = added.filter((row) => !news.includes(flat(row)));
+      if (missing.length) throw new Error(`not read out: ${JSON.stringify(missing)}`);
+    });
   },
 
   async 'a screen reader at the final prompt: the field named by the prompt alone, the description ending with the last line, named by the end after "y"'(browser) {
@@ -1378,6 +1457,8 @@ const cases = {
       const shown = await page.evaluate(READING_VIEW_LINES);
       // Ended at the prompt, as when the input ends: the same lines.
       if (JSON.stringify(shown) !== JSON.stringify(expectedReadingView([]))) throw new Error(`the reading view shows ${JSON.stringify(shown)}`);
+      const label = await page.evaluate('document.getElementById("reader-label").textContent');
+      if (label !== 'Тест окончен.') throw new Error(`the ended reading view's field is named ${JSON.stringify(label)}`);
     });
   },
 
