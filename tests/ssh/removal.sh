@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The states the recipe passes through on a live sshd grant no more than
 # the test: with the drop-in lost the keys' own restriction keeps -L and -D
-# shut; a removal while a session is open stops with the accounts kept,
-# locked and without keys, and the drop-in gone, and then a key gets in
-# nowhere while the open session goes on to its end; the removal run again
-# afterwards removes the accounts.
+# shut; without the program the visitor is told so in one line; a removal
+# while a session is open stops with the accounts kept, locked and without
+# keys, and the drop-in gone, and then a key gets in nowhere while the open
+# session goes on to its end; the removal run again afterwards, by the copy
+# the set-up left beside the shell, removes the accounts and that copy.
 # Usage: removal.sh <program> <golden dir>
 source "$(dirname "$0")/common.sh"
 program=$1
@@ -34,6 +35,16 @@ printf '%s' "$pass_input" | timeout 30 ssh -F "$work/ssh_config" -T target /bin/
 cmp -s "$work/command.out" "$golden" || fail "without the drop-in, a command got more than the test (status $code)"
 mv "$work/dropin.saved" "$dropin"
 reload_private_sshd
+
+# --- the program gone, the set-up in place (the package removed first) -------------
+# The visitor gets one line that says so, and a status that is not 0.
+mv "$work/psychotype" "$work/psychotype.gone"
+code=0
+timeout 30 ssh -F "$work/ssh_config" -T target </dev/null >"$work/gone.out" 2>"$work/gone.err" || code=$?
+[ $code -eq 1 ] && [ ! -s "$work/gone.out" ] &&
+    [ "$(tail -n 1 "$work/gone.err")" = "Тест на этом сервере не установлен. The test is not installed on this host." ] ||
+    fail "without the program (status $code): $(cat "$work/gone.out" "$work/gone.err")"
+mv "$work/psychotype.gone" "$work/psychotype"
 
 # --- a removal while the session is open ------------------------------------------
 starts=$(sshd_starts)
@@ -66,9 +77,11 @@ wait "$open_session" || code=$?
     fail "the open session did not end with the plain transcript (status $code)"
 
 # --- the removal again, no session left --------------------------------------------
+# By the copy the set-up left beside the shell, which outlives the package.
 wait_until 5 no_account_process || fail "processes left: $(own_processes)"
+[ -x "$work/lib/psychotype-ssh-remove" ] || fail "the set-up left no removal beside the shell: $(ls "$work/lib")"
 # shellcheck disable=SC2046 # the options are separate words
-"$recipe_dir/psychotype-ssh-remove" $(recipe_options) >"$work/remove.out" 2>&1 ||
+"$work/lib/psychotype-ssh-remove" $(recipe_options) >"$work/remove.out" 2>&1 ||
     fail "the removal after the session failed: $(cat "$work/remove.out")"
 for name in "${accounts[@]}"; do
     ! getent passwd "$name" >/dev/null || fail "the removal left the account $name"

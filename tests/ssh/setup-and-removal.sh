@@ -70,6 +70,8 @@ for action in "write $root/etc/ssh/sshd_config.d/10-psychotype.conf" \
     "usermod --root $root --expiredate 1 --password *" "sshd -t"; do
     grep -qF -- "+ $action" "$work/dry.out" || fail "--dry-run does not say '+ $action'"
 done
+grep -qE -- "^\+ install .* $root/usr/local/lib/psychotype/psychotype-ssh-remove\$" "$work/dry.out" ||
+    fail "--dry-run does not say it installs the removal beside the shell"
 
 # --- keys only ---------------------------------------------------------------
 "$setup" --root "$root" --authorized-keys "$work/keys" >"$work/setup.out" 2>&1 ||
@@ -86,6 +88,12 @@ done
 [ "$(grep -cxF -e "psychotype-en) /usr/bin/psychotype --lang en$limits ;;" \
     -e "*) /usr/bin/psychotype --lang ru$limits ;;" "$root$shell")" = 2 ] ||
     fail "the login shell runs: $(grep -v '^#' "$root$shell")"
+grep -qx 'program=/usr/bin/psychotype' "$root$shell" || fail "the login shell checks for no program"
+# The way back, beside the shell, for when the package and its copy are gone.
+lib=$root/usr/local/lib/psychotype
+[ "$(stat -c '%a %U' "$lib/psychotype-ssh-remove" "$lib/psychotype-ssh-common")" = $'755 root\n644 root' ] &&
+    cmp -s "$lib/psychotype-ssh-remove" "$remove" && cmp -s "$lib/psychotype-ssh-common" "$recipe_dir/psychotype-ssh-common" ||
+    fail "the removal was not installed beside the shell: $(ls -l "$lib")"
 [ "$(stat -c '%a %U' "$root/var/lib/psychotype" "$root/var/lib/psychotype/.ssh")" = $'755 root\n755 root' ] ||
     fail "the home is not root's own"
 [ "$(cat "$root/var/lib/psychotype/.ssh/authorized_keys")" = "restrict,pty $key" ] ||
@@ -187,7 +195,9 @@ sed -i '/^someone:/d' "$root/etc/passwd"
 # --- removal ----------------------------------------------------------------------
 "$remove" --root "$root" --dry-run >"$work/remove.out" 2>&1 || fail "remove --dry-run failed: $(cat "$work/remove.out")"
 [ -e "$root/etc/ssh/sshd_config.d/10-psychotype.conf" ] || fail "remove --dry-run removed the drop-in"
-"$remove" --root "$root" >"$work/remove.out" 2>&1 || fail "the removal failed: $(cat "$work/remove.out")"
+# By the copy the set-up left beside the shell, as after the package's
+# removal: it takes itself away with the rest.
+"$lib/psychotype-ssh-remove" --root "$root" >"$work/remove.out" 2>&1 || fail "the removal failed: $(cat "$work/remove.out")"
 if [ "$(tree_state)" != "$before" ]; then
     fail "the removal did not leave the tree as it was:"
     diff <(echo "$before") <(tree_state) || true
