@@ -98,6 +98,36 @@ grep -qx 'License: Expat' "$copyright" || fail "the copyright file names no Expa
 zcat "$unpacked/usr/share/doc/psychotype/changelog.gz" | head -n 1 | grep -q "^psychotype ($version) " ||
     fail "the change log does not start with version $version"
 
+# The prerm on a removal: a word where the SSH set-up stays behind, and
+# never a failed removal. Run with the set-up's folder moved to one of the
+# test's own; each row: the argument, the folder's files, what it prints.
+dpkg-deb -e "$deb" "$build/control"
+if [ -x "$build/control/prerm" ]; then
+    setup_dir=$build/usr-local-lib-psychotype
+    sed "s|/usr/local/lib/psychotype|$setup_dir|g" "$build/control/prerm" >"$build/prerm"
+    while IFS='|' read -r argument files expected; do
+        rm -rf "$setup_dir"
+        mkdir -p "$setup_dir"
+        for name in $files; do touch "$setup_dir/$name"; done
+        expected=${expected//SETUP/$setup_dir}
+        code=0
+        said=$(sh "$build/prerm" "$argument" 2>&1 >/dev/null) || code=$?
+        [ $code -eq 0 ] && [ "$said" = "$(printf '%b' "$expected")" ] ||
+            fail "prerm $argument with '$files' (status $code) said: $said"
+        code=0
+        sh "$build/prerm" "$argument" 2>&- >/dev/null || code=$?
+        [ $code -eq 0 ] || fail "prerm $argument with '$files' and no stderr failed (status $code)"
+    done <<'TABLE'
+remove||
+remove|psychotype-ssh-shell psychotype-ssh-remove psychotype-ssh-common|psychotype: the test is still offered over SSH (its accounts, the sshd drop-in, SETUP/)\npsychotype: undo that with: SETUP/psychotype-ssh-remove
+remove|psychotype-ssh-shell|psychotype: the test is still offered over SSH (its accounts, the sshd drop-in, SETUP/)\npsychotype: undo that with the package installed: bash /usr/share/doc/psychotype/ssh/psychotype-ssh-remove
+upgrade|psychotype-ssh-shell psychotype-ssh-remove psychotype-ssh-common|
+deconfigure|psychotype-ssh-shell psychotype-ssh-remove psychotype-ssh-common|
+TABLE
+else
+    fail "the package has no prerm"
+fi
+
 # lintian: every tag fails, from errors down to pedantic and experimental
 # ones; the few overrides in debian/ say why each is there.
 for target in "$deb" "$dsc"; do
