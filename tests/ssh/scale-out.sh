@@ -46,7 +46,8 @@ for line in "bind 127.0.0.1:$balancer_port" "server host1 127.0.0.2:$port check"
     grep -qxF $'\t'"$line" "$work/haproxy.cfg" || { fail "haproxy.cfg has no line for '$line'"; exit 1; }
 done
 haproxy -db -f "$work/haproxy.cfg" >"$work/haproxy.log" 2>&1 &
-daemon_pids+=($!)
+balancer=$!
+daemon_pids+=("$balancer")
 
 # A server's state in the balancer: UP, DOWN, or what it is on the way.
 server_state() {
@@ -69,6 +70,8 @@ server_is() {
 }
 wait_until 10 server_is host1 UP && wait_until 10 server_is host2 UP ||
     { cat "$work/haproxy.log"; fail "the balancer did not see both hosts up"; exit 1; }
+# The sample's global section: root only to open the port, then its own user.
+[ "$(ps -o user= -p "$balancer")" = haproxy ] || fail "the balancer runs as $(ps -o user= -p "$balancer"), not as haproxy"
 
 # The visitors' client: the balancer's address, a known_hosts that starts empty.
 : >"$work/known_hosts_balancer"
