@@ -110,7 +110,7 @@ web:
 
 # Every measurement, one after the other, on today's tree; any that fails
 # fails the target. They print figures and assert nothing about them.
-MEASUREMENTS := plain.sh output.sh pass-bytes.sh web.sh web-zoom.sh ssh.sh ssh-scale-out.sh paste.sh
+MEASUREMENTS := plain.sh output.sh pass-bytes.sh web.sh web-zoom.sh ssh.sh ssh-scale-out.sh ssh-keepalive.sh paste.sh
 measure: deps
 	scripts/install-test-deps.sh --measure
 	$(MAKE) all

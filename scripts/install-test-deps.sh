@@ -42,7 +42,7 @@ test_packages=(
 # What the measurements run by hand add (make measure), never the tests.
 measure_packages=(
   hyperfine time python3    # measure/plain.sh, measure/paste.sh
-  strace                    # measure/output.sh, measure/web.sh, measure/paste.sh: system calls
+  strace                    # measure/output.sh, measure/web.sh, measure/paste.sh, measure/ssh-keepalive.sh: system calls
   libncurses-dev pkg-config # measure/pass-bytes.sh: ncurses's optimiser for comparison
 )
 

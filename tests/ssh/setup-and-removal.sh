@@ -118,6 +118,8 @@ permituserenvironment no
 permituserrc no
 maxsessions 1
 unusedconnectiontimeout 60
+clientaliveinterval 10
+clientalivecountmax 2
 loglevel VERBOSE'
 keys_settings='authenticationmethods publickey
 pubkeyauthentication yes
