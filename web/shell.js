@@ -45,6 +45,7 @@ const psychotypeShell = (function () {
       notLoaded: 'Программа не загрузилась: ',
       otherView: 'Тест начнётся сначала в другом виде. Переключить?',
       otherLanguage: 'Тест начнётся сначала на другом языке. Переключить?',
+      otherResult: 'Откроется результат по ссылке, а ответы этого теста пропадут. Открыть?',
     },
     en: {
       title: 'Psychotype',
@@ -73,6 +74,7 @@ const psychotypeShell = (function () {
       notLoaded: 'The program failed to load: ',
       otherView: 'Switching the screen reader version on or off will restart the test. Switch?',
       otherLanguage: 'This will restart the test in another language. Switch?',
+      otherResult: 'This will open the linked result, and the answers given so far will be lost. Open it?',
     },
   };
   const LANGUAGES = Object.keys(WORDS);
@@ -98,8 +100,14 @@ const psychotypeShell = (function () {
     return addressParts().language;
   }
 
-  // The type code in the address while the result it names is shown.
-  const linkedInAddress = () => (page.linkedCode === 0 ? '' : String(page.linkedCode));
+  // The type codes a link may name, as the program gives them once it is
+  // ready (until then, none is known).
+  let linkableCodes = null;
+  // The type code in the address while the result it names is shown; while
+  // the program loads, the code the address names, which the page opens
+  // once it runs.
+  const linkedInAddress = () =>
+    linkableCodes === null ? addressParts().typeCode : page.linkedCode === 0 ? '' : String(page.linkedCode);
   const readerInAddress = () => addressParts().reader;
 
   // The address for the language, the result opened from a link while it is
@@ -466,6 +474,18 @@ const psychotypeShell = (function () {
   // asked on its row: keys typed after it move the cursor but leave the
   // name as it is.
   const screenText = byId('screen-text');
+
+  // The rows of a screen that have not been read out: those after the rows
+  // it shares with the screen before, whether they stayed where they were
+  // or the screen scrolled them up. The last row before is its prompt's
+  // row, whole now with the answer typed at it, and is read again.
+  function rowsNotHeard(before, rows) {
+    const heard = before.slice(0, -1);
+    for (let scrolled = 0; scrolled < heard.length; scrolled++) {
+      if (heard.slice(scrolled).every((row, i) => rows[i] === row)) return rows.slice(heard.length - scrolled);
+    }
+    return rows;
+  }
   const screenNews = byId('screen-news');
   let describedRow = -1;
   function describeScreen() {
@@ -485,13 +505,8 @@ const psychotypeShell = (function () {
       describedRow = y;
     }
     if (screenText.textContent !== text) {
-      // Read out: the rows that are new, not those still shown above them.
-      const rows = text.split('\n');
-      const before = screenText.textContent.split('\n');
-      let same = 0;
-      while (same < rows.length && same < before.length && rows[same] === before[same]) same += 1;
+      screenNews.textContent = rowsNotHeard(screenText.textContent.split('\n'), text.split('\n')).join('\n');
       screenText.textContent = text;
-      screenNews.textContent = rows.slice(same).join('\n');
     }
     // Zoomed past the window the page scrolls: the field the keys go into,
     // which the widget keeps on the cursor's cell, is kept in view.
@@ -920,9 +935,10 @@ const psychotypeShell = (function () {
 
   // A run in the other view starts from the beginning: after asking, the
   // running one ends as it does on the break key.
-  function viewSwitched() {
+  // `asked`: the visitor has already agreed to lose the answers.
+  function viewSwitched(asked = false) {
     if (page.state === 'running') {
-      if (page.answered && !window.confirm(words().otherView)) {
+      if (page.answered && !asked && !window.confirm(words().otherView)) {
         readerSwitch.checked = page.view === 'reader';
         if (languageOfAddress()) showInAddress(language, readerSwitch.checked);
         return;
@@ -935,7 +951,7 @@ const psychotypeShell = (function () {
       startRun();
     }
   }
-  readerSwitch.addEventListener('change', viewSwitched);
+  readerSwitch.addEventListener('change', () => viewSwitched());
   // Enter works on the switch as on the buttons beside it.
   readerSwitch.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter') return;
@@ -944,11 +960,11 @@ const psychotypeShell = (function () {
   });
   // The other language starts the test again from its beginning in that
   // edition; the address shows the language, so that it can be linked to.
-  function switchLanguage(chosen) {
+  function switchLanguage(chosen, asked = false) {
     if (!LANGUAGES.includes(chosen) || chosen === language) return false;
     // Mid-test the answers so far would be lost: ask first, in the words of
     // the language the visitor is reading now.
-    if (page.state === 'running' && page.answered && !window.confirm(words().otherLanguage)) {
+    if (page.state === 'running' && page.answered && !asked && !window.confirm(words().otherLanguage)) {
       showInAddress(language, readerSwitch.checked);
       return false;
     }
@@ -978,7 +994,19 @@ const psychotypeShell = (function () {
   // then its view.
   window.addEventListener('hashchange', () => {
     const code = linkableCodes ? linkedTypeCode(addressParts().typeCode) : 0;
+    const wanted = languageOfAddress();
+    const reader = readerInAddress();
+    let asked = false;
     if (code !== 0 && code !== page.linkedCode) {
+      // Mid-test the answers so far would be lost: asked once, for the
+      // whole address.
+      if (page.state === 'running' && page.answered) {
+        if (!window.confirm(words().otherResult)) {
+          showInAddress(language, readerSwitch.checked);
+          return;
+        }
+        asked = true;
+      }
       page.linkedCode = code;
       if (page.state === 'running') {
         nextView = page.view;
@@ -987,20 +1015,19 @@ const psychotypeShell = (function () {
         startRun();
       }
     }
-    const wanted = languageOfAddress();
-    const reader = readerInAddress();
     if (wanted && wanted !== language) {
       const before = readerSwitch.checked;
       readerSwitch.checked = reader;
-      if (!switchLanguage(wanted)) readerSwitch.checked = before;
+      if (!switchLanguage(wanted, asked)) readerSwitch.checked = before;
     } else if (wanted && reader !== readerSwitch.checked) {
       readerSwitch.checked = reader;
-      viewSwitched();
+      viewSwitched(asked);
     }
     // What is shown now, as the page's own addresses name it: an address
     // that names no language or a code that is not one of the sixteen is
-    // not left standing.
-    showInAddress(language, readerSwitch.checked);
+    // not left standing. (While the program is loading, the page reads the
+    // address once it is ready.)
+    if (linkableCodes) showInAddress(language, readerSwitch.checked);
   });
 
   readerOfferButton.addEventListener('click', () => {
@@ -1287,7 +1314,6 @@ const psychotypeShell = (function () {
 
   // The program decides which texts name a result: it gives them all once,
   // before its first run.
-  let linkableCodes = null;
   function linkedTypeCode(text) {
     return linkableCodes.has(text) ? Number(text) : 0;
   }
@@ -1317,6 +1343,13 @@ const psychotypeShell = (function () {
     calibrate();
     term.textarea.setAttribute('aria-label', words().terminalField);
     term.textarea.setAttribute('aria-describedby', 'screen-text');
+    // On a touch screen the keys go into the «Ввод» field alone: the
+    // widget's own field, never focused there, is not offered to a screen
+    // reader beside it.
+    if (isTouchScreen) {
+      term.textarea.setAttribute('aria-hidden', 'true');
+      term.textarea.tabIndex = -1;
+    }
     // The widget draws its cursor only once it has had the focus or a key;
     // on a touch screen it has neither, so it is told the cursor is in use
     // (switching to the main screen it already shows changes nothing else).

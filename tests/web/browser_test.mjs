@@ -624,6 +624,30 @@ const cases = {
       }
       await screenBecomes(page, screenAtFinalPrompt(russian), 'the result, after addresses that name nothing');
     });
+    // Mid-test a result's address asks first, once, as the switches do; the
+    // answers stay where the visitor says no.
+    await withPage(browser, { name: 'address typed mid-test', fragment: '#en' }, async (page) => {
+      const expected = expectedScreens([keys(ENTER), keys('1\r')], 'en');
+      await screenBecomes(page, expected[0], 'the English first screen');
+      await page.type('\r1\r');
+      await screenBecomes(page, expected[2], 'question 2');
+      const answer = async (yes, typed) => {
+        await page.evaluate(`(window.confirm = (q) => (window.asked.push(q), ${yes}), window.asked = [], location.hash = ${JSON.stringify(typed)}, true)`);
+        await twoFrames(page);
+        return page.evaluate('[window.asked, location.hash]');
+      };
+      const [refused, hash] = await answer(false, `#ru/${russian.code}`);
+      if (refused.length !== 1 || hash !== '#en') throw new Error(`refused: asked ${JSON.stringify(refused)}, the address ${hash}`);
+      await screenBecomes(page, expected[2], 'question 2 kept, the link refused');
+      const [accepted] = await answer(true, `#ru/${russian.code}`);
+      if (accepted.length !== 1) throw new Error(`accepted: asked ${JSON.stringify(accepted)}`);
+      await screenBecomes(page, screenAtFinalPrompt(russian), 'the result, the link accepted');
+    });
+    // Typed while the program is still loading, it is opened once it runs.
+    await withPage(browser, { name: 'address typed while loading', fragment: '#en', beforeOpen: holdProgram }, async (page) => {
+      await page.evaluate(`(location.hash = '#ru/${russian.code}', psychotypeReleaseProgram(), true)`);
+      await screenBecomes(page, screenAtFinalPrompt(russian), 'the result typed while the program loaded');
+    });
   },
 
   async 'an address that names no result or a code that is not one of the sixteen opens the start'(browser) {
@@ -1118,6 +1142,12 @@ const cases = {
       const prompt = "Answer: Key help 'h'?";
       await page.waitFor('document.getElementById("touch-line").getAttribute("aria-label")', (v) => v === prompt, 2000).catch(() => {});
       if ((await named(prompt)) !== 1) throw new Error(`no one text field named ${JSON.stringify(prompt)}`);
+      // The widget's own field, which a touch screen never types into, is
+      // not offered beside it.
+      if (isChromium) {
+        const { fields } = await page.accessibility();
+        if (fields.length !== 1) throw new Error(`the text fields a screen reader meets: ${JSON.stringify(fields)}`);
+      }
       await page.type('1');
       await page.press(BREAK);
       await expectState(page, 'ended', 'the break key in the touch field');
@@ -1374,6 +1404,18 @@ const cases = {
       if (news.includes(flat(greeting))) throw new Error(`the greeting is read out again: ${news}`);
       const missing = added.filter((row) => !news.includes(flat(row)));
       if (missing.length) throw new Error(`not read out: ${JSON.stringify(missing)}`);
+    });
+    // A wrong answer at a result's final prompt scrolls the page up a row:
+    // the answer's row and the prompt asked again are read, not the page.
+    const russian = transcriptAfterStatements('complete_pass');
+    await withPage(browser, { name: 'live rows, scrolled', fragment: `#ru/${russian.code}` }, async (page) => {
+      const shown = screenAtFinalPrompt(russian);
+      await screenBecomes(page, shown, 'the linked result');
+      await page.type('8\r');
+      const news = flat(await page.waitFor('document.getElementById("screen-news").textContent', (t) => /y\/n\? 8/.test(t), 2000, 'the answer read out'));
+      const above = shown.rows.slice(0, shown.cursor.y - 1).filter((row) => /[\p{L}\p{N}]/u.test(row));
+      const again = above.filter((row) => news.includes(flat(row)));
+      if (again.length) throw new Error(`read out again: ${JSON.stringify(again)}`);
     });
   },
 
