@@ -1,7 +1,8 @@
 // Puts the page together as one self-contained file: the template with the
 // widget's styles and the page's own; right after the page's elements a
 // first inline script, the page's glue with each edition's first screen
-// (which FIRST_SCREENS_JS, the core run by node, prints); the program (the
+// and the type codes a link may name (which FIRST_SCREENS_JS, the core run
+// by node, prints); the program (the
 // widget and the program's glue in one script, and its wasm) packed in a
 // data block; and a last inline script that unpacks it once the first
 // screen is shown, starts compiling the wasm, runs the program's script and
@@ -108,6 +109,8 @@ const style = [
 
 // Each edition's first screen, its rows without their trailing blanks.
 const firstScreens = JSON.parse(execFileSync('node', [firstScreensPath], { encoding: 'utf8' }));
+// The type codes a link to a result may name, as the program decides them.
+const linkableTypeCodes = JSON.parse(execFileSync('node', [firstScreensPath, '--linkable-type-codes'], { encoding: 'utf8' }));
 for (const screen of Object.values(firstScreens)) screen.rows = screen.rows.map((row) => row.trimEnd());
 
 // The page offers a language only where shell.js has its own words for it:
@@ -137,6 +140,7 @@ const withoutSourceMap = (text) => text.replace(/^\/\/# sourceMappingURL=.*$/gm,
 
 const firstScript = [
   `const psychotypeFirstScreens = ${checkInlinable('the first screens', JSON.stringify(firstScreens), 'script')};`,
+  `const psychotypeLinkableTypeCodes = ${JSON.stringify(linkableTypeCodes)};`,
   ownScript('shell.js'),
 ].join('\n');
 

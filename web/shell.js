@@ -100,14 +100,15 @@ const psychotypeShell = (function () {
     return addressParts().language;
   }
 
-  // The type codes a link may name, as the program gives them once it is
-  // ready (until then, none is known).
-  let linkableCodes = null;
-  // The type code in the address while the result it names is shown; while
-  // the program loads, the code the address names, which the page opens
-  // once it runs.
-  const linkedInAddress = () =>
-    linkableCodes === null ? addressParts().typeCode : page.linkedCode === 0 ? '' : String(page.linkedCode);
+  // The program decides which texts name a result: the page's build asked
+  // it for them all (psychotypeLinkableTypeCodes).
+  const linkableCodes = new Set(psychotypeLinkableTypeCodes);
+  function linkedTypeCode(text) {
+    return linkableCodes.has(text) ? Number(text) : 0;
+  }
+
+  // The type code in the address while the result it names is shown.
+  const linkedInAddress = () => (page.linkedCode === 0 ? '' : String(page.linkedCode));
   const readerInAddress = () => addressParts().reader;
 
   // The address for the language, the result opened from a link while it is
@@ -993,7 +994,7 @@ const psychotypeShell = (function () {
   // (it opens in the language and view the address names), its language,
   // then its view.
   window.addEventListener('hashchange', () => {
-    const code = linkableCodes ? linkedTypeCode(addressParts().typeCode) : 0;
+    const code = linkedTypeCode(addressParts().typeCode);
     const wanted = languageOfAddress();
     const reader = readerInAddress();
     let asked = false;
@@ -1025,9 +1026,8 @@ const psychotypeShell = (function () {
     }
     // What is shown now, as the page's own addresses name it: an address
     // that names no language or a code that is not one of the sixteen is
-    // not left standing. (While the program is loading, the page reads the
-    // address once it is ready.)
-    if (linkableCodes) showInAddress(language, readerSwitch.checked);
+    // not left standing.
+    showInAddress(language, readerSwitch.checked);
   });
 
   readerOfferButton.addEventListener('click', () => {
@@ -1312,11 +1312,6 @@ const psychotypeShell = (function () {
     });
   }
 
-  // The program decides which texts name a result: it gives them all once,
-  // before its first run.
-  function linkedTypeCode(text) {
-    return linkableCodes.has(text) ? Number(text) : 0;
-  }
 
   function takeOver(given) {
     program = given;
@@ -1365,8 +1360,6 @@ const psychotypeShell = (function () {
     program.wasm.then(loadProgram).then(
       (instance) => {
         module = instance;
-        const codes = module.ccall('psychotype_linkable_type_codes', 'string', [], []);
-        linkableCodes = new Set(codes.match(/\d{4}/g));
         page.linkedCode = linkedTypeCode(addressParts().typeCode);
         if (page.linkedCode === 0 && addressParts().typeCode !== '') {
           showInAddress(language, readerSwitch.checked, '');

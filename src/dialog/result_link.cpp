@@ -1,6 +1,7 @@
 #include "dialog/result_link.hpp"
 
 #include <string>
+#include <utility>
 
 #include "content/questions.hpp"
 #include "dialog/lookup.hpp"
@@ -20,6 +21,25 @@ std::optional<int> linkedTypeCode(std::string_view text) {
         code = code * 10 + statement;
     }
     return code;
+}
+
+std::vector<std::string> linkableTypeCodes() {
+    // The codes grow a digit a question: each one extended by every digit
+    // that chooses a statement of the next question.
+    std::vector<std::string> codes = {""};
+    for (int number = 1; number <= kQuestionCount; ++number) {
+        std::vector<std::string> longer;
+        for (const std::string& code : codes) {
+            for (char digit = '0'; digit <= '9'; ++digit) {
+                const std::string answer(1, digit);
+                if (afterQuestionPrompt(number, answer).chosenStatement != 0) {
+                    longer.push_back(code + answer);
+                }
+            }
+        }
+        codes = std::move(longer);
+    }
+    return codes;
 }
 
 void chooseStatementsOf(int typeCode, const Edition& edition, DialogState& state) {

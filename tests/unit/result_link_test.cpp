@@ -45,6 +45,14 @@ TEST(LinkedTypeCode, IsFourDigitsEachAStatementOfItsQuestion) {
     for (const auto& c : cases) EXPECT_EQ(linkedTypeCode(c.text), c.code) << '"' << c.text << '"';
 }
 
+// The sixteen codes, one for each way through the four questions.
+TEST(LinkableTypeCodes, AreTheSixteenEachOfTheStatementsOfItsQuestion) {
+    const std::vector<std::string> sixteen = {"1357", "1358", "1367", "1368", "1457", "1458",
+                                              "1467", "1468", "2357", "2358", "2367", "2368",
+                                              "2457", "2458", "2467", "2468"};
+    EXPECT_EQ(dialog::linkableTypeCodes(), sixteen);
+}
+
 using psychotype::testing::readWhole;
 
 // A whole pass's transcript, split where its fourth statement was chosen:

@@ -2,17 +2,21 @@
 // it as its own text before its program runs, so that it is shown as soon
 // as the page is. Prints one JSON object, by edition, of the 25 rows (UTF-8,
 // through the screen's glyph table) and the cursor (counted from 0), as the
-// dialog leaves them when it first waits for a key.
+// dialog leaves them when it first waits for a key. With
+// --linkable-type-codes, a JSON array of every type code a link to a
+// result may name, as the dialog decides it.
 //
-//   node psychotype_first_screens.js
+//   node psychotype_first_screens.js [--linkable-type-codes]
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/screen_console.hpp"
 #include "content/editions.hpp"
 #include "dialog/dialog.hpp"
+#include "dialog/result_link.hpp"
 #include "text/cell_encoding.hpp"
 
 namespace {
@@ -68,7 +72,19 @@ std::optional<std::string> firstScreenOf(const Edition& edition) {
 
 }  // namespace
 
-int main() {
+int printLinkableTypeCodes() {
+    std::string out = "[";
+    for (const std::string& code : dialog::linkableTypeCodes()) {
+        out += (out.size() > 1 ? "," : "") + jsonString(code);
+    }
+    std::puts((out + "]").c_str());
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--linkable-type-codes") {
+        return printLinkableTypeCodes();
+    }
     std::string out = "{";
     for (const Language& language : languages()) {
         const std::optional<std::string> screen = firstScreenOf(language.edition);

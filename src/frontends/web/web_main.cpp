@@ -78,22 +78,6 @@ class ResultOffer {
 
 extern "C" {
 
-// Every type code a link may name, four digits each, one after another.
-// The page asks once, before the program first runs: a run that waits for
-// keys holds the program, and the page must know a link typed into its
-// address meanwhile.
-EMSCRIPTEN_KEEPALIVE const char* psychotype_linkable_type_codes() {
-    static const std::string codes = [] {
-        std::string all;
-        for (int code = 1111; code <= 9999; ++code) {
-            const std::string text = std::to_string(code);
-            if (linkedTypeCode(text.c_str())) all += text;
-        }
-        return all;
-    }();
-    return codes.c_str();
-}
-
 // The test on the terminal widget. Returns 0 once the program has ended.
 EMSCRIPTEN_KEEPALIVE int psychotype_run_screen(const char* language, const char* typeCode) {
     const psychotype::Edition& edition = editionNamed(language);
