@@ -438,7 +438,10 @@ const psychotypeShell = (function () {
       showOpenLine();
       const prompt = openLine === null ? '' : promptOf(openLine.textContent);
       readerLabel.textContent = prompt === '' ? words().answer : prompt;
-      keepAnswerInView();
+      // Lines pasted at once are answered one after another: the field is
+      // brought into view once, after the last (each time, it would lay out
+      // the whole growing log again).
+      if (enteredLines.length === 0) keepAnswerInView();
     },
     waitForLine() {
       showOpenLine();
