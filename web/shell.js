@@ -473,11 +473,12 @@ const psychotypeShell = (function () {
   // go into is named by the prompt the cursor stands after, as the reading
   // view's field is (a result page's last line shares its row with the
   // final prompt), and described by the rest of the screen up to the
-  // prompt; the rows that change (a new screen, not each key typed at the
-  // prompt) are read out, those still shown above them not again. The name is taken when a prompt is first
-  // asked on its row: keys typed after it move the cursor but leave the
-  // name as it is.
+  // prompt. The rows that change (a new screen, not each key typed at the
+  // prompt) are read out by a live region of their own, those still shown
+  // above them not again. The name is taken when a prompt is first asked on
+  // its row: keys typed after it move the cursor but leave the name as it is.
   const screenText = byId('screen-text');
+  const screenNews = byId('screen-news');
 
   // The rows of a screen that have not been read out: those after the rows
   // it shares with the screen before, whether they stayed where they were
@@ -490,7 +491,7 @@ const psychotypeShell = (function () {
     }
     return rows;
   }
-  const screenNews = byId('screen-news');
+
   let describedRow = -1;
   function describeScreen() {
     if (page.view !== 'screen') return;
@@ -1314,7 +1315,6 @@ const psychotypeShell = (function () {
       created.ready.then(resolve, reject);
     });
   }
-
 
   function takeOver(given) {
     program = given;
