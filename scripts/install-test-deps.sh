@@ -26,6 +26,7 @@ test_packages=(
   locales                   # the sources localedef builds the test locales from
   clang libclang-rt-14-dev  # the fuzz targets and libFuzzer
   emscripten node-acorn     # the web page (emcc's optimizer needs acorn)
+  zopfli                    # the web page's program, packed to keep the page small
   chromium firefox-esr      # the web page test, in both browsers
   chromium-sandbox          # Chromium's sandbox where user namespaces are not
                             # allowed (a chroot, some containers)

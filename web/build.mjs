@@ -12,9 +12,8 @@
 //   node web/build.mjs PROGRAM_JS FIRST_SCREENS_JS OUTPUT_HTML   (PROGRAM_JS's .wasm beside it)
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { constants, deflateRawSync } from 'node:zlib';
 import { createRequire } from 'node:module';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -169,12 +168,19 @@ const programScript = withoutSourceMap(
 const scriptBytes = Buffer.from(programScript, 'utf8');
 const length = Buffer.alloc(4);
 length.writeUInt32LE(scriptBytes.length);
-// zlib's default memory level packs these bytes tighter than its largest
-// does (134,814 bytes against 136,672 for the program of today), and gzip
-// finds as little more in the base64 of either.
-const packed = deflateRawSync(Buffer.concat([length, scriptBytes, wasm]), {
-  level: constants.Z_BEST_COMPRESSION,
-}).toString('base64');
+// Deflated by zopfli (Debian's zopfli), which packs these bytes a twentieth
+// tighter than zlib at its best (128,307 bytes against 135,667 for the
+// program of today) in two seconds: the page must stay under its bound.
+// It reads a file, written beside the page and removed after.
+const payloadPath = `${outputPath}.payload`;
+mkdirSync(dirname(outputPath), { recursive: true });
+writeFileSync(payloadPath, Buffer.concat([length, scriptBytes, wasm]));
+let packed;
+try {
+  packed = execFileSync('zopfli', ['--deflate', '-c', payloadPath], { maxBuffer: 1 << 26 }).toString('base64');
+} finally {
+  rmSync(payloadPath, { force: true });
+}
 const lastScript = ownScript('take-over.js');
 
 // The inline scripts between their tags exactly as hashed: the template
@@ -211,6 +217,5 @@ const html = template
   .replace('\n@FIRST_SCRIPT@\n', () => inline(firstScript))
   .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript));
 
-mkdirSync(dirname(outputPath), { recursive: true });
 writeFileSync(outputPath, html);
 console.log(`${outputPath}: ${Buffer.byteLength(html)} bytes`);
