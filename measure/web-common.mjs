@@ -1,10 +1,14 @@
 // What the page's measuring scripts share: the first screen's prompt row,
-// the median, the page's data block as the build writes it (its opening
+// the page's state, the median, the page's data block as the build writes it (its opening
 // tag, its base64, its end), and a tab that shows the page in its Russian
 // edition.
 export const PROMPT_ROW = "Назначения кнопок 'h'?";
 
 export const DATA_BLOCK = /(<script id="program" type="[^"]*">)[^<]*(<\/script>)/;
+
+// A field of the page's state, once its glue has run (until then the page
+// shows the first screen its first script drew, and has no state): null before.
+export const pageState = (field) => `(typeof psychotypePage === 'object' ? psychotypePage.${field} : null)`;
 
 export const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);

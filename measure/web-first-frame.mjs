@@ -2,9 +2,9 @@
 // browser: for the page, for the same page with its data block empty
 // (the program packed; it draws its first screen all the same, and fails
 // to take over after it) and for the plain <pre> page that
-// measure/web.sh writes; and for the page's elements as its first script
-// left them once it had drawn its first screen, written into the page in
-// place of both its scripts (the last one cannot run without the first):
+// measure/web.sh writes; and for the page's elements as its glue left
+// them once it had drawn its first screen, written into the page in place
+// of its scripts (the last one cannot run without the others):
 // what a page that drew its first screen with no script before it would
 // cost, with its data block and without; and the same without the
 // widget's styles and the controls, with its data block and without (what
@@ -41,7 +41,8 @@ async function drawnElements(browser) {
   const page = await russianPage(browser);
   await page.addInitScript('window.psychotypeProgramHeld = new Promise(() => {});');
   await page.open(pagePath);
-  await page.waitFor('document.querySelector(".first-screen") !== null', (drawn) => drawn, 10000, 'the first screen');
+  // The glue's own first screen, the controls laid out around it.
+  await page.waitFor("typeof psychotypePage === 'object' && document.querySelector('.first-screen') !== null", (drawn) => drawn, 10000, 'the first screen');
   const html = await page.evaluate('document.getElementById("page").outerHTML');
   await page.close();
   return html;

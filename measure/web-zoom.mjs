@@ -5,6 +5,7 @@
 //   node measure/web-zoom.mjs [PAGE_HTML] [ENGINE...]   (after `make web`)
 import { join } from 'node:path';
 import { launch, repo } from '../tests/web/browser.mjs';
+import { pageState } from './web-common.mjs';
 import { ZOOM_WINDOWS, ZOOMS, measureZoom } from '../tests/web/zoom.mjs';
 
 const args = process.argv.slice(2);
@@ -20,7 +21,7 @@ async function opened(browser, window) {
   const page = await browser.newPage();
   await page.setViewport(window);
   await page.open(pagePath, '#ru');
-  await page.waitFor('psychotypePage.state', (s) => s === 'running', 10000, 'the first run');
+  await page.waitFor(pageState('state'), (s) => s === 'running', 10000, 'the first run');
   await page.evaluate('document.fonts.ready.then(() => true)');
   return page;
 }

@@ -20,7 +20,7 @@
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
-import { DATA_BLOCK, PROMPT_ROW, median, russianPage } from './web-common.mjs';
+import { DATA_BLOCK, PROMPT_ROW, median, pageState, russianPage } from './web-common.mjs';
 
 const [pagePath, bytesOut, ...wanted] = process.argv.slice(2);
 const engines = wanted.length ? wanted : ['chromium', 'firefox'];
@@ -67,7 +67,7 @@ async function writePlainPage(path) {
   try {
     const page = await russianPage(browser);
     await page.open(pagePath);
-    await page.waitFor('psychotypePage.firstScreenAt', (t) => t > 0, 5000, 'the first screen');
+    await page.waitFor(pageState('firstScreenAt'), (t) => t > 0, 5000, 'the first screen');
     const shown = await page.evaluate('({ rows: psychotypePage.rows().map((r) => r.trimEnd()), size: psychotypePage.fontSize })');
     await page.close();
     const escaped = shown.rows.join('\n').replace(/&/g, '&amp;').replace(/</g, '&lt;');
@@ -128,7 +128,7 @@ async function firstScreenTimes(browser) {
   for (let i = 0; i < LOADS; i++) {
     const page = await russianPage(browser);
     await page.open(pagePath);
-    times.push(await page.waitFor('psychotypePage.firstScreenAt', (t) => t > 0, 5000, 'the first screen'));
+    times.push(await page.waitFor(pageState('firstScreenAt'), (t) => t > 0, 5000, 'the first screen'));
     await page.close();
   }
   return times;
@@ -167,7 +167,7 @@ async function pressAndWatch(page, key, kind, awaited) {
 async function keyFrames(browser) {
   const page = await russianPage(browser);
   await page.open(pagePath);
-  await page.waitFor('psychotypePage.firstScreenAt', (t) => t > 0, 5000, 'the first screen');
+  await page.waitFor(pageState('firstScreenAt'), (t) => t > 0, 5000, 'the first screen');
   await page.evaluate(WATCH);
   const intro = "Назначения кнопок 'h'?";
   const question = 'Вашему характеру больше подходит описание?';
@@ -189,9 +189,9 @@ async function completePassBytes(browser) {
   const page = await russianPage(browser);
   await page.addInitScript('window.psychotypeRecordOutput = true;');
   await page.open(pagePath);
-  await page.waitFor('psychotypePage.firstScreenAt', (t) => t > 0, 5000, 'the first screen');
+  await page.waitFor(pageState('firstScreenAt'), (t) => t > 0, 5000, 'the first screen');
   await page.type(COMPLETE_PASS.join(''));
-  await page.waitFor('psychotypePage.state', (s) => s === 'ended', 5000, 'the end');
+  await page.waitFor(pageState('state'), (s) => s === 'ended', 5000, 'the end');
   const bytes = await page.evaluate(
     'Array.from(psychotypePage.output.reduce((all, b) => { const c = new Uint8Array(all.length + b.length); c.set(all); c.set(b, all.length); return c; }, new Uint8Array(0)))',
   );

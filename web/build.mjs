@@ -1,13 +1,15 @@
 // Puts the page together as one self-contained file: the template with the
-// widget's styles and the page's own; right after the page's elements a
-// first inline script, the page's glue with each edition's first screen
-// and the type codes a link may name (which FIRST_SCREENS_JS, the core run
-// by node, prints); the program (the
-// widget and the program's glue in one script, and its wasm) packed in a
-// data block; and a last inline script that unpacks it once the first
-// screen is shown, starts compiling the wasm, runs the program's script and
-// hands what it gives to the page's glue. The Content-Security-Policy
-// allows the three scripts by their hashes (a data block is never run).
+// widget's styles and the page's own; in its head a first inline script,
+// each edition's first screen and the type codes a link may name (which
+// FIRST_SCREENS_JS, the core run by node, prints) with early.js, which
+// draws the first screen before the page is laid out; right after the
+// page's elements the page's glue as text (a data block), and a line that
+// runs it; the program (the widget and the program's glue in one script,
+// and its wasm) packed in a data block; and a last inline script that
+// unpacks it once the first screen is shown, starts compiling the wasm,
+// runs the program's script and hands what it gives to the page's glue.
+// The Content-Security-Policy allows the scripts by their hashes (a data
+// block is never run).
 //
 //   node web/build.mjs PROGRAM_JS FIRST_SCREENS_JS OUTPUT_HTML   (PROGRAM_JS's .wasm beside it)
 import { execFileSync } from 'node:child_process';
@@ -101,10 +103,7 @@ const styleSheet = (name, path) =>
       .replace(/\n\s*/g, '\n'),
     'style',
   );
-const style = [
-  styleSheet('xterm.css', join(xterm, 'css', 'xterm.css')),
-  styleSheet('page.css', join(here, 'page.css')),
-].join('\n');
+
 
 // Each edition's first screen, its rows without their trailing blanks.
 const firstScreens = JSON.parse(execFileSync('node', [firstScreensPath], { encoding: 'utf8' }));
@@ -137,11 +136,37 @@ for (const code of Object.keys(firstScreens)) {
 // Source map comments would make a browser's tools ask for files.
 const withoutSourceMap = (text) => text.replace(/^\/\/# sourceMappingURL=.*$/gm, '');
 
-const firstScript = [
+// The page's first script, in its head: each edition's first screen and
+// the type codes a link may name, then early.js. The glue (shell.js)
+// stands in the page as text, which early.js runs.
+const earlyScript = [
   `const psychotypeFirstScreens = ${checkInlinable('the first screens', JSON.stringify(firstScreens), 'script')};`,
   `const psychotypeLinkableTypeCodes = ${JSON.stringify(linkableTypeCodes)};`,
-  ownScript('shell.js'),
+  ownScript('early.js'),
 ].join('\n');
+const glue = ownScript('shell.js');
+
+// Each edition's first screen as the page's first script shows it before
+// the page is laid out (the sizes it sets): its rows, every character the
+// same width, the cursor cell in a span of its own; and the rule that
+// shows the one of the edition the script chose.
+const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+function earlyScreen(code, { rows, cursor }) {
+  const lines = rows.map((row, y) => {
+    if (y !== cursor.y) return row === '' ? '<div></div>' : `<div><span>${escapeHtml(row)}</span></div>`;
+    const chars = Array.from(row);
+    while (chars.length <= cursor.x) chars.push(' ');
+    const [before, at, after] = [chars.slice(0, cursor.x), chars[cursor.x], chars.slice(cursor.x + 1)].map((part) =>
+      escapeHtml([].concat(part).join('')),
+    );
+    return `<div><span>${before}</span><span class="cursor">${at}</span>${after ? `<span>${after}</span>` : ''}</div>`;
+  });
+  return `<div class="first-screen focus early-screen" data-language="${code}" aria-hidden="true"><div>${lines.join('')}</div></div>`;
+}
+const earlyScreens = Object.entries(firstScreens).map(([code, screen]) => earlyScreen(code, screen)).join('');
+const earlyScreenShown = Object.keys(firstScreens)
+  .map((code) => `[data-early-language="${code}"] .early-screen[data-language="${code}"]{display:block}`)
+  .join('\n');
 
 // The program's script: the widget and the program's glue, in one
 // function the page calls once it has shown its first screen, with the wasm
@@ -184,19 +209,36 @@ try {
 const lastScript = ownScript('take-over.js');
 
 // The inline scripts between their tags exactly as hashed: the template
-// puts a line end on either side of each. The program's script is hashed
-// as the text the last script gives its script element.
+// puts a line end on either side of each. The glue and the program's
+// script are hashed as the text given to the script elements that run
+// them.
 const inline = (script) => `\n${script}\n`;
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
-const hashOf = (script) => sha256(inline(script));
 
-// The widget sets styles from its script (style elements and attributes),
-// so styles must be allowed inline; scripts only by hash. No source of any
-// other kind is allowed: no network, frames, fonts or forms, and no image
-// but the icon written into the page.
+const template = read(join(here, 'page.html'));
+for (const mark of ['@EARLY_SCRIPT@', '@LAST_SCRIPT@']) {
+  if (template.split(`<script>\n${mark}\n</script>`).length !== 2) {
+    throw new Error(`page.html must hold ${mark} once, on a line of its own inside <script>`);
+  }
+}
+if (template.split('<script type="text/plain" id="glue">\n@GLUE@\n</script>').length !== 2) {
+  throw new Error('page.html must hold @GLUE@ once, on a line of its own inside <script type="text/plain" id="glue">');
+}
+const withScripts = template
+  .replace('\n@EARLY_SCRIPT@\n', () => inline(earlyScript))
+  .replace('\n@GLUE@\n', () => inline(glue))
+  .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript));
+// Every script the page runs: those standing in it as scripts, and the two
+// it runs from text.
+const scriptHashes = [
+  ...Array.from(withScripts.matchAll(/<script>([\s\S]*?)<\/script>/g), (m) => sha256(m[1])),
+  sha256(inline(glue)),
+  sha256(programScript),
+];
+
 const csp = [
   "default-src 'none'",
-  `script-src ${hashOf(firstScript)} ${sha256(programScript)} ${hashOf(lastScript)} 'wasm-unsafe-eval'`,
+  `script-src ${scriptHashes.join(' ')} 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
   // The page's empty icon, so that the browser asks no server for one.
   'img-src data:',
@@ -204,18 +246,16 @@ const csp = [
   "form-action 'none'",
 ].join('; ');
 
-const template = read(join(here, 'page.html'));
-for (const mark of ['@FIRST_SCRIPT@', '@LAST_SCRIPT@']) {
-  if (template.split(`<script>\n${mark}\n</script>`).length !== 2) {
-    throw new Error(`page.html must hold ${mark} once, on a line of its own inside <script>`);
-  }
-}
-const html = template
+const style = [
+  styleSheet('xterm.css', join(xterm, 'css', 'xterm.css')),
+  styleSheet('page.css', join(here, 'page.css')),
+  earlyScreenShown,
+].join('\n');
+const html = withScripts
   .replace('@CSP@', csp)
   .replace('@STYLE@', () => style)
-  .replace('@PROGRAM@', () => packed)
-  .replace('\n@FIRST_SCRIPT@\n', () => inline(firstScript))
-  .replace('\n@LAST_SCRIPT@\n', () => inline(lastScript));
+  .replace('@EARLY_SCREENS@', () => earlyScreens)
+  .replace('@PROGRAM@', () => packed);
 
 writeFileSync(outputPath, html);
 console.log(`${outputPath}: ${Buffer.byteLength(html)} bytes`);

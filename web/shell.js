@@ -4,10 +4,12 @@
 // terminal to the window and offers the controls around it. Nothing is
 // sent anywhere and nothing is stored.
 //
-// It runs in two parts. As soon as the page's elements exist, it sets the
-// page up and draws the first screen itself, as the widget will draw it,
-// and keeps the keys typed; the page's last script, run once that screen
-// is shown, hands it the widget and the program to take over with.
+// It runs in two parts. Once the page's elements exist (and, where the
+// page's first script drew the first screen early, once that is shown),
+// it sets the page up and draws the first screen itself, as the widget
+// will draw it, and keeps the keys typed; the page's last script, run once
+// that screen is shown, hands it the widget and the program to take over
+// with.
 const psychotypeShell = (function () {
   'use strict';
 
@@ -77,28 +79,14 @@ const psychotypeShell = (function () {
       otherResult: 'This will open the linked result, and the answers given so far will be lost. Open it?',
     },
   };
-  const LANGUAGES = Object.keys(WORDS);
-
-  // The address's fragment holds what a link names, and never reaches a
-  // server: the edition, then, after slashes, a result by its type code and
-  // the reading view,
-  //   #<language>[/<type code>][/reader]      e.g. #ru, #en/1458, #ru/1458/reader
-  // A segment after the language other than "reader" is taken for a type
-  // code; one that is not one of the sixteen (the program decides) opens
-  // the start, as an address without one does.
-  const READER_IN_ADDRESS = 'reader';
-  function addressParts() {
-    const [named, ...rest] = window.location.hash.replace(/^#/, '').split('/');
-    return {
-      language: LANGUAGES.includes(named.toLowerCase()) ? named.toLowerCase() : null,
-      typeCode: rest.find((segment) => segment !== READER_IN_ADDRESS) ?? '',
-      reader: rest.includes(READER_IN_ADDRESS),
-    };
-  }
-
-  function languageOfAddress() {
-    return addressParts().language;
-  }
+  // What the page's first script (early.js) shares with the glue: the
+  // address, the edition, the terminal's size, the first screen's cells and
+  // the keys typed before the widget exists.
+  const early = psychotypeEarly;
+  const { addressParts, LANGUAGES, READER_IN_ADDRESS, isTouchScreen, FONT_FAMILY, COLUMNS, ROWS, BREAK_KEY } = early;
+  const { LEGIBLE_FONT, PAGE_PADDING, GAP } = early;
+  // Laid out now, controls and all.
+  early.showWholePage();
 
   // The program decides which texts name a result: the page's build asked
   // it for them all (psychotypeLinkableTypeCodes).
@@ -118,18 +106,7 @@ const psychotypeShell = (function () {
     window.history.replaceState(null, '', address);
   }
 
-  // The browser's first preference between the two; Russian when it
-  // prefers neither.
-  function preferredLanguage() {
-    const tags = navigator.languages && navigator.languages.length > 0 ? navigator.languages : [navigator.language];
-    for (const tag of tags) {
-      const primary = String(tag || '').toLowerCase().split('-')[0];
-      if (LANGUAGES.includes(primary)) return primary;
-    }
-    return 'ru';
-  }
-
-  let language = languageOfAddress() || preferredLanguage();
+  let language = early.language;
   const words = () => WORDS[language];
 
   function showLanguage() {
@@ -158,33 +135,15 @@ const psychotypeShell = (function () {
     }
   }
   showLanguage();
-  const BREAK_KEY = '\x1c'; // Ctrl+\, as the terminal's quit character
   const INPUT_READY = 0;
   const DEADLINE = 1;
   const BREAK = 2;
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    early.takeFirstScreen()?.remove();
     byId('no-wasm').hidden = false;
     return;
   }
-
-  // A finger as the main pointer: a phone or a tablet, whose soft keyboard
-  // feeds the widget unreliably.
-  const isTouchScreen = window.matchMedia('(pointer: coarse)').matches;
-
-  const FONT_FAMILY =
-    '"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", Consolas, "Courier New", monospace';
-  const COLUMNS = 80;
-  const ROWS = 25;
-  // Large enough for any screen: on a large one the terminal fills the window.
-  const LARGEST_FONT = 200;
-  const SMALLEST_FONT = 4;
-  // Below this an 80-column screen is hard to read: the reading view is
-  // offered above it.
-  const LEGIBLE_FONT = 11;
-  const SIDE_COLUMN = 240; // the controls' column beside the terminal, px
-  const PAGE_PADDING = 8; // both sides together, as in page.css
-  const GAP = 6; // between the page's blocks, as in page.css
 
   const ids = (...names) => names.map(byId);
   const [pageElement, terminalElement, touchForm, touchLine, reader, readerLog, readerForm] = ids(
@@ -546,27 +505,13 @@ const psychotypeShell = (function () {
   // keeps its CSS size, and the page scrolls where it no longer fits. A
   // zoom is a change of device pixels per CSS pixel that keeps the
   // window's size in device pixels.
-  //
-  // A page opened already zoomed (browsers keep a site's zoom) is seen so
-  // where the window's outer width is given in pixels that zoom leaves as
-  // they are: then outer over inner width is one of the browser's zoom
-  // steps, the pixel ratio has grown by as much (a narrower page beside a
-  // side panel has not), and what is left of the height is the browser's
-  // bars. Zooming out, and elsewhere, it opens at what it takes for 100 %.
-  const ZOOM_STEPS = [1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5];
-  function zoomAtLoad() {
-    if (isTouchScreen || !(window.innerWidth > 0)) return 1;
-    const outerOverInner = window.outerWidth / window.innerWidth;
-    const step = ZOOM_STEPS.find((z) => Math.abs(outerOverInner - z) <= 0.015 * z);
-    if (step === undefined || (window.devicePixelRatio || 1) / step < 0.98) return 1;
-    const bars = window.outerHeight - window.innerHeight * step;
-    return bars >= 0 && bars <= 250 ? step : 1;
-  }
+  // A page opened already zoomed is seen so where the browser tells
+  // (early.zoomAtLoad).
 
   // A browser may not know its window's outer size yet when this script
   // runs early in the page's load (it gives 0).
   const viewAtLoad = () => ({
-    zoom: zoomAtLoad(),
+    zoom: early.zoomAtLoad(),
     ratio: window.devicePixelRatio || 1,
     deviceWidth: window.innerWidth * (window.devicePixelRatio || 1),
     outerKnown: window.outerWidth > 0,
@@ -595,99 +540,24 @@ const psychotypeShell = (function () {
     view.deviceWidth = deviceWidth;
   }
 
-  // The widget's cell for a font size, as it measures it (a character's
-  // advance, and the font's line box: its ascent and descent, each of which
-  // the browser rounds to whole pixels, together rounded up to device
-  // pixels), from the font's metrics: no layout is needed to find the size
-  // that fits. The ascent and descent are taken at a large size, where the
-  // rounding does not show. A browser that rounds otherwise has them
-  // replaced by the cell the widget really drew (calibrate).
-  const LARGE_FONT = 2048;
-  // One canvas measures the font for the whole page.
-  const measuring = document.createElement('canvas').getContext('2d');
-  let metrics = (() => {
-    const context = measuring;
-    context.font = `100px ${FONT_FAMILY}`;
-    const sample = context.measureText('W'.repeat(32));
-    context.font = `${LARGE_FONT}px ${FONT_FAMILY}`;
-    const large = context.measureText('W');
-    return {
-      width: sample.width / 32 / 100,
-      ascent: (large.fontBoundingBoxAscent || 0.8 * LARGE_FONT) / LARGE_FONT,
-      descent: (large.fontBoundingBoxDescent || 0.2 * LARGE_FONT) / LARGE_FONT,
-      height: null, // the line box per pixel of font size, once calibrated
-    };
-  })();
-
-  function lineBox(fontSize) {
-    if (metrics.height !== null) return metrics.height * fontSize;
-    return Math.round(metrics.ascent * fontSize) + Math.round(metrics.descent * fontSize);
-  }
-
-  // The screen's size at a font size by the font's metrics, which takes no
-  // measuring: the widget's own formulas, but for a browser that rounds its
-  // line box otherwise.
-  function estimatedSize(fontSize) {
-    const dpr = window.devicePixelRatio || 1;
-    const cellHeight = Math.ceil(lineBox(fontSize) * dpr - 1e-6) / dpr;
-    return { width: COLUMNS * metrics.width * fontSize, height: ROWS * cellHeight };
-  }
-
-  // The screen's size at a font size is the widget's: as it measures it,
-  // or, in a browser that rounds otherwise, from the cell the widget really
-  // drew (calibrate).
-  function screenSize(fontSize) {
-    return metrics.height !== null ? estimatedSize(fontSize) : widgetCells(fontSize);
-  }
-
-  // The largest size, in quarter pixels, whose screen fits, going down
-  // from a size to one that fits.
-  function largestFittingFrom(size, width, height, sizeAt) {
-    size = Math.max(SMALLEST_FONT, Math.floor(size * 4) / 4);
-    while (size > SMALLEST_FONT) {
-      const shown = sizeAt(size);
-      if (shown.width <= width && shown.height <= height) break;
-      size -= 0.25;
-    }
-    return size;
-  }
-
-  // By the metrics, from an estimate a little above the size the line box
-  // allows without its rounding (which may let a larger size fit).
-  function estimatedFitting(width, height) {
-    const perPixel = metrics.height ?? metrics.ascent + metrics.descent;
-    const above = Math.min(LARGEST_FONT, width / (COLUMNS * metrics.width), height / (ROWS * perPixel) + 1);
-    return largestFittingFrom(above, width, height, estimatedSize);
-  }
+  // The widget's cell for a font size, from the font's metrics or as the
+  // widget measures it (early.theSizer), taken once for the page.
+  const sizer = early.theSizer();
+  const { widgetCells, screenSize } = sizer;
 
   // The space left for the terminal with the controls below it, and with
-  // them beside it; the layout that gives the larger text wins. Below, the
-  // page's padding, gaps and blocks other than the terminal take their
-  // height as they are laid out now. The two are weighed by the metrics;
-  // the widget's own measure then settles the size of the one chosen, from
-  // a quarter pixel above (setting a canvas's font for each size tried
-  // costs about a millisecond, and this runs before the first screen shows).
+  // them beside it; the layout that gives the larger text wins
+  // (sizer.fittedLayout). Below, the page's padding, gaps and blocks other
+  // than the terminal take their height as they are laid out now.
   function chooseLayout(zoom) {
     // Zoomed, the page may scroll: the window before the zoom had no scrollbars.
     const root = document.documentElement;
     const width = (zoom === 1 ? root.clientWidth : window.innerWidth) * zoom - PAGE_PADDING;
     const height = (zoom === 1 ? root.clientHeight : window.innerHeight) * zoom;
     pageElement.classList.remove('side');
-    const around = pageElement.offsetHeight - terminalElement.offsetHeight;
+    const below = pageElement.offsetHeight - terminalElement.offsetHeight;
     const offer = readerOffer.hidden ? 0 : readerOffer.offsetHeight + GAP;
-    const room = {
-      underneath: { width, height: height - around },
-      beside: { width: width - SIDE_COLUMN - GAP, height: height - PAGE_PADDING - offer },
-    };
-    const estimated = {
-      underneath: estimatedFitting(room.underneath.width, room.underneath.height),
-      beside: estimatedFitting(room.beside.width, room.beside.height),
-    };
-    const side = estimated.beside > estimated.underneath;
-    const chosen = side ? 'beside' : 'underneath';
-    const { width: chosenWidth, height: chosenHeight } = room[chosen];
-    const from = Math.min(LARGEST_FONT, estimated[chosen] + 0.25);
-    return { size: largestFittingFrom(from, chosenWidth, chosenHeight, screenSize), side };
+    return sizer.fittedLayout(width, height, below, offer);
   }
 
   // An element shown or hidden only where that changes it, so that no
@@ -753,8 +623,7 @@ const psychotypeShell = (function () {
     const size = term.options.fontSize;
     const expected = screenSize(size);
     if (Math.abs(screen.offsetWidth - expected.width) < 1 && Math.abs(screen.offsetHeight - expected.height) < 1) return;
-    measuredCells.clear();
-    metrics = { width: screen.offsetWidth / COLUMNS / size, height: screen.offsetHeight / ROWS / size };
+    sizer.calibrated(screen.offsetWidth / COLUMNS / size, screen.offsetHeight / ROWS / size);
     fitFont();
   }
 
@@ -945,7 +814,7 @@ const psychotypeShell = (function () {
     if (page.state === 'running') {
       if (page.answered && !asked && !window.confirm(words().otherView)) {
         readerSwitch.checked = page.view === 'reader';
-        if (languageOfAddress()) showInAddress(language, readerSwitch.checked);
+        if (addressParts().language) showInAddress(language, readerSwitch.checked);
         return;
       }
       showInAddress(language, readerSwitch.checked);
@@ -999,7 +868,7 @@ const psychotypeShell = (function () {
   // then its view.
   window.addEventListener('hashchange', () => {
     const code = linkedTypeCode(addressParts().typeCode);
-    const wanted = languageOfAddress();
+    const wanted = addressParts().language;
     const reader = readerInAddress();
     let asked = false;
     if (code !== 0 && code !== page.linkedCode) {
@@ -1145,29 +1014,6 @@ const psychotypeShell = (function () {
   let term = null;
   let firstScreen = null;
 
-  // What the widget computes for its cells (its DomRenderer and
-  // CharSizeService): the advance of "W" and the font's line box from the
-  // canvas, rounded to device pixels.
-  // Kept for each font size and pixel ratio: fitting the text tries the
-  // same few sizes again and again, and setting a canvas's font costs more
-  // than the measuring.
-  const measuredCells = new Map();
-  function widgetCells(fontSize) {
-    const dpr = window.devicePixelRatio || 1;
-    const key = `${fontSize} ${dpr}`;
-    if (!measuredCells.has(key)) measuredCells.set(key, measureWidgetCells(fontSize, dpr));
-    return measuredCells.get(key);
-  }
-  function measureWidgetCells(fontSize, dpr) {
-    const context = measuring;
-    context.font = `${fontSize}px ${FONT_FAMILY}`;
-    const w = context.measureText('W');
-    const charHeight = Math.ceil((w.fontBoundingBoxAscent + w.fontBoundingBoxDescent) * dpr);
-    const width = Math.round(w.width * dpr * COLUMNS) / dpr;
-    const height = Math.round(charHeight * ROWS) / dpr;
-    return { width, height, cellWidth: width / COLUMNS, cellHeight: height / ROWS };
-  }
-
   function drawFirstScreen() {
     const shown = psychotypeFirstScreens[language];
     // Drawn again at a new size while the widget is being set up under it,
@@ -1175,14 +1021,9 @@ const psychotypeShell = (function () {
     const over = firstScreen !== null && firstScreen.classList.contains('over');
     if (firstScreen) firstScreen.remove();
     const cells = widgetCells(page.fontSize);
-    firstScreen = document.createElement('div');
-    firstScreen.className = isTouchScreen ? 'first-screen' : 'first-screen focus';
+    const { element, rows } = early.firstScreenElement(page.fontSize, cells);
+    firstScreen = element;
     if (over) firstScreen.classList.add('over');
-    firstScreen.setAttribute('aria-hidden', 'true');
-    Object.assign(firstScreen.style, { width: `${cells.width}px`, height: `${cells.height}px` });
-    const rows = document.createElement('div');
-    Object.assign(rows.style, { fontFamily: FONT_FAMILY, fontSize: `${page.fontSize}px` });
-    firstScreen.appendChild(rows);
     terminalElement.appendChild(firstScreen);
     // The spacing that makes each character fill its cell.
     const sample = document.createElement('span');
@@ -1190,30 +1031,7 @@ const psychotypeShell = (function () {
     sample.style.letterSpacing = '0';
     const characters = new Set(['W', ' ', ...shown.rows.flatMap((row) => Array.from(row))]);
     const widths = measuredWidths(characters, sample, rows);
-    const spacingOf = (ch) => cells.cellWidth - widths.get(ch);
-    const defaultSpacing = spacingOf('W');
-    rows.style.letterSpacing = `${defaultSpacing}px`;
-    shown.rows.forEach((text, y) => {
-      const row = document.createElement('div');
-      Object.assign(row.style, { height: `${cells.cellHeight}px`, lineHeight: `${cells.cellHeight}px` });
-      const cursorX = y === shown.cursor.y ? shown.cursor.x : -1;
-      const chars = Array.from(text.replace(/ +$/, ''));
-      while (chars.length <= cursorX) chars.push(' ');
-      // Runs of characters with the same spacing in one span, as the
-      // widget makes them, the cursor cell in one of its own.
-      let run = null;
-      chars.forEach((ch, x) => {
-        const spacing = spacingOf(ch);
-        if (run === null || x === cursorX || x === cursorX + 1 || run.spacing !== spacing) {
-          run = { span: document.createElement('span'), spacing };
-          if (x === cursorX) run.span.className = 'cursor';
-          if (spacing !== defaultSpacing) run.span.style.letterSpacing = `${spacing}px`;
-          row.appendChild(run.span);
-        }
-        run.span.textContent += ch;
-      });
-      rows.appendChild(row);
-    });
+    early.fillFirstScreen(rows, shown, cells, (ch) => cells.cellWidth - widths.get(ch));
   }
 
   function removeFirstScreen() {
@@ -1221,33 +1039,6 @@ const psychotypeShell = (function () {
     firstScreen = null;
   }
 
-  // Keys typed before the widget exists, turned into the bytes it would
-  // send for them, are kept in order for the program.
-  const KEY_BYTES = {
-    Enter: '\r', Backspace: '\x7f', Escape: '\x1b', ArrowUp: '\x1b[A', ArrowDown: '\x1b[B',
-    ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D', Home: '\x1b[H', End: '\x1b[F', Delete: '\x1b[3~',
-  };
-  // Where the keys typed go to the terminal: the page itself, before the
-  // widget has a field to focus, or the widget.
-  const typedIntoTerminal = (at) => at === null || at === document.body || at === document.documentElement || terminalElement.contains(at);
-  function keyBeforeTheWidget(event) {
-    if (!typedIntoTerminal(event.target)) return;
-    if (event.altKey || event.metaKey || event.isComposing) return;
-    // Ctrl+V and Ctrl+C stay the browser's, as on the widget (see isPagesKey).
-    if (event.ctrlKey && /^[vc]$/i.test(event.key)) return;
-    let bytes = null;
-    if (event.ctrlKey) {
-      if (/^[a-z\\]$/i.test(event.key)) bytes = String.fromCharCode(event.key.toUpperCase().charCodeAt(0) & 0x1f);
-    } else if (Array.from(event.key).length === 1) {
-      bytes = event.key;
-    } else {
-      bytes = KEY_BYTES[event.key] ?? null;
-    }
-    if (bytes === null) return;
-    event.preventDefault();
-    // The break key ends a running program, and none runs yet.
-    if (bytes !== BREAK_KEY) typeBytes(bytes);
-  }
 
   page.rows = () => {
     if (!term) return psychotypeFirstScreens[language].rows.map((row) => row.padEnd(COLUMNS));
@@ -1283,8 +1074,11 @@ const psychotypeShell = (function () {
   }).observe(controls);
   if (readerInAddress()) readerSwitch.checked = true;
   setView(readerSwitch.checked ? 'reader' : 'screen');
+  // The first screen the page's first script drew gives way to this one.
+  firstScreen = early.takeFirstScreen();
   if (page.view === 'screen' && addressParts().typeCode === '') drawFirstScreen();
-  document.addEventListener('keydown', keyBeforeTheWidget, true);
+  else removeFirstScreen();
+  early.typeKeysInto(typeBytes);
   // The fields have the focus from the start, as the terminal will.
   focusInput();
 
@@ -1319,7 +1113,7 @@ const psychotypeShell = (function () {
   function takeOver(given) {
     program = given;
     fitAgainIfChanged();
-    document.removeEventListener('keydown', keyBeforeTheWidget, true);
+    early.stopKeys();
     // Over the widget until the widget has drawn the same screen.
     if (firstScreen) firstScreen.classList.add('over');
     term = new program.Terminal({
@@ -1356,7 +1150,7 @@ const psychotypeShell = (function () {
     // The keys typed from now on go to the widget's own field: focused at
     // once, not only once the program runs, so that none typed while the
     // program is made ready falls on the page with nothing to take it.
-    if (typedIntoTerminal(document.activeElement)) focusInput();
+    if (early.typedIntoTerminal(document.activeElement)) focusInput();
     terminalElement.addEventListener('click', () => focusInput());
     if (document.fonts) document.fonts.ready.then(calibrate);
 

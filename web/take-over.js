@@ -1,4 +1,4 @@
-// The page's last script. Once the page has shown the first screen it drew
+// The page's last script. Once the glue has shown the first screen it drew
 // itself (a frame, then a task after it), it unpacks the program from its
 // data block (base64 of the deflated length, script and wasm), starts
 // compiling the wasm, runs the program's script (the widget and the
@@ -6,8 +6,8 @@
 // glue takes over with what it gives. A measuring or testing tool may hold
 // the start back with a promise of its own (psychotypeProgramHeld), to look
 // at the page just before.
-if (psychotypeShell) {
-  const afterTheFirstFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+psychotypeEarly.glueStarted().then(() => {
+  if (typeof psychotypeShell === 'undefined' || !psychotypeShell) return;
   const fromBase64 = (text) =>
     Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
   async function unpackProgram() {
@@ -23,7 +23,7 @@ if (psychotypeShell) {
     };
   }
   (window.psychotypeProgramHeld || Promise.resolve())
-    .then(afterTheFirstFrame)
+    .then(psychotypeEarly.afterTheFirstFrame)
     .then(unpackProgram)
     .then(({ script, wasm }) => {
       // Compiled on the browser's own threads while the widget is set up;
@@ -36,4 +36,4 @@ if (psychotypeShell) {
       psychotypeShell.takeOver(psychotypeProgram(compiling));
     })
     .catch(psychotypeShell.failed);
-}
+});

@@ -444,8 +444,10 @@ class ChromiumPage extends PageBase {
     return Buffer.from(data, 'base64');
   }
 
-  async screenshotPng() {
-    const { data } = await this.client.Page.captureScreenshot({ format: 'png' });
+  // The viewport, or the part of it a box in CSS pixels gives.
+  async screenshotPng(box = null) {
+    const clip = box && { ...box, scale: 1 };
+    const { data } = await this.client.Page.captureScreenshot({ format: 'png', ...(clip && { clip }) });
     return Buffer.from(data, 'base64');
   }
 
@@ -731,8 +733,9 @@ class FirefoxPage extends PageBase {
     return Buffer.from(data, 'base64');
   }
 
-  async screenshotPng() {
-    const { data } = await this.send('browsingContext.captureScreenshot', { context: this.context });
+  async screenshotPng(box = null) {
+    const clip = box && { type: 'box', ...box };
+    const { data } = await this.send('browsingContext.captureScreenshot', { context: this.context, ...(clip && { clip }) });
     return Buffer.from(data, 'base64');
   }
 

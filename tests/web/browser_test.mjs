@@ -166,12 +166,13 @@ function describeDifference(shown, expected) {
 
 // A written blank and a cell never written look the same; the expected rows
 // come without trailing blanks, so the widget's rows are compared that way too.
+// What the page shows, once its glue runs (null before).
 const SHOWN =
-  "({rows: psychotypePage.rows().map((row) => row.replace(/ +$/, '')), cursor: psychotypePage.cursor(), state: psychotypePage.state})";
+  "typeof psychotypePage !== 'object' ? null : ({rows: psychotypePage.rows().map((row) => row.replace(/ +$/, '')), cursor: psychotypePage.cursor(), state: psychotypePage.state})";
 
 async function screenBecomes(page, expected, what) {
   try {
-    await page.waitFor(SHOWN, (shown) => sameScreen(shown, expected), 5000, what);
+    await page.waitFor(SHOWN, (shown) => shown !== null && sameScreen(shown, expected), 5000, what);
   } catch (error) {
     throw new Error(`${what}: the widget does not show the expected screen\n${describeDifference(error.lastValue, expected)}`);
   }
@@ -199,6 +200,11 @@ const keys = (text) => ({ keys: text });
 // (psychotypeReleaseProgram), to see the page as it is before.
 const holdProgram = (page) =>
   page.addInitScript('window.psychotypeProgramHeld = new Promise((r) => { window.psychotypeReleaseProgram = r; });');
+
+// Holds back the page's glue too (psychotypeReleaseGlue lets it run): the
+// page shows the first screen its first script drew, alone.
+const holdGlue = (page) =>
+  page.addInitScript('window.psychotypeGlueHeld = new Promise((r) => { window.psychotypeReleaseGlue = r; });');
 
 // Holds back only the program's compiled code (psychotypeReleaseWasm lets
 // it go): the widget is set up and the program is not yet running, as on
@@ -276,8 +282,11 @@ async function checkNothingLeftThePage(page, url, name) {
   if (page.consoleErrors.length > 0) throw new Error(`${name}: errors in the page: ${page.consoleErrors.join('; ')}`);
 }
 
+// The page's state once its glue runs (until then it shows the first
+// screen its first script drew, and has none).
 async function expectState(page, wanted, what) {
-  await page.waitFor('psychotypePage.state', (s) => s === wanted, 5000, `${what}: page state ${wanted}`);
+  const state = "typeof psychotypePage === 'object' ? psychotypePage.state : 'not yet set up'";
+  await page.waitFor(state, (s) => s === wanted, 5000, `${what}: page state ${wanted}`);
 }
 
 const focused = (page) => page.evaluate('document.activeElement.id || document.activeElement.className');
@@ -707,6 +716,65 @@ const cases = {
     if (failures.length) throw new Error(failures.join('\n'));
   },
 
+  async 'the first screen is shown before the page is laid out, and the page\'s own then stands where it stood'(browser) {
+    const failures = [];
+    const layouts = [
+      { width: 1280, height: 800 },
+      { width: 1600, height: 500 },
+      { width: 1920, height: 1080 },
+      { width: 1024, height: 768 },
+      { width: 2560, height: 1440 },
+    ];
+    const shownScreen = `(() => {
+      const screen = Array.from(document.querySelectorAll('.first-screen')).find((s) => s.getClientRects().length > 0);
+      const box = screen && screen.getBoundingClientRect();
+      const laidOut = Array.from(document.querySelectorAll('#controls, #hint, #language-en'), (e) => e.getClientRects().length > 0);
+      return {
+        early: document.documentElement.classList.contains('early'),
+        box: box && { x: box.x, y: box.y, width: box.width, height: box.height },
+        fontSize: screen && getComputedStyle(screen.firstElementChild).fontSize,
+        rows: screen ? Array.from(screen.firstElementChild.children, (row) => row.textContent.replace(/ +$/, '')) : [],
+        laidOut,
+      };
+    })()`;
+    for (const layout of layouts) {
+      for (const language of ['ru', 'en']) {
+        const size = `${layout.width}x${layout.height} ${language}`;
+        try {
+          await withPage(browser, { name: `early ${size}`, viewport: layout, fragment: `#${language}`, beforeOpen: (page) => Promise.all([holdGlue(page), holdProgram(page)]) }, async (page) => {
+            const expected = expectedScreens([], language)[0];
+            const before = await page.evaluate(shownScreen);
+            if (!before.early) throw new Error('the page was laid out before its first screen was shown');
+            if (before.laidOut.some((shown) => shown)) throw new Error(`the controls were laid out with the first screen: ${JSON.stringify(before.laidOut)}`);
+            if (JSON.stringify(before.rows) !== JSON.stringify(expected.rows)) {
+              throw new Error(`the first screen drawn early reads ${JSON.stringify(before.rows)}\nexpected ${JSON.stringify(expected.rows)}`);
+            }
+            const pictureBefore = await page.screenshotPng(before.box);
+            await page.evaluate('psychotypeReleaseGlue(), true');
+            await page.waitFor("!document.documentElement.classList.contains('early') && typeof psychotypePage === 'object'", (done) => done, 5000, 'the page laid out');
+            await twoFrames(page);
+            const after = await page.evaluate(shownScreen);
+            if (!after.laidOut.every((shown) => shown)) throw new Error(`the controls are still not laid out: ${JSON.stringify(after.laidOut)}`);
+            if (JSON.stringify(after.box) !== JSON.stringify(before.box) || after.fontSize !== before.fontSize) {
+              throw new Error(`the first screen moved: ${JSON.stringify(before.box)} ${before.fontSize} drawn early, ${JSON.stringify(after.box)} ${after.fontSize} once laid out`);
+            }
+            const pictureAfter = await page.screenshotPng(after.box);
+            if (!pictureBefore.equals(pictureAfter)) {
+              if (screenshotDir) {
+                writeFileSync(join(screenshotDir, `early-${engine}-${size.replace(' ', '-')}-before.png`), pictureBefore);
+                writeFileSync(join(screenshotDir, `early-${engine}-${size.replace(' ', '-')}-after.png`), pictureAfter);
+              }
+              throw new Error('the first screen looks otherwise once the page is laid out');
+            }
+          });
+        } catch (error) {
+          failures.push(`${size}: ${error.message}`);
+        }
+      }
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
   async 'the window resized while the widget is made ready: one first screen, still over the widget, then the widget\'s at the new size'(browser) {
     const expected = expectedScreens([])[0];
     await withPage(browser, { name: 'resized at the takeover', viewport: { width: 1280, height: 800 }, beforeOpen: holdWasm }, async (page) => {
@@ -733,6 +801,13 @@ const cases = {
     // Typed on the page's own first screen, on the widget's while the
     // program is still being made ready, and into the reading view's field.
     const moments = [
+      {
+        name: 'on the first screen drawn early',
+        beforeOpen: (page) => Promise.all([holdGlue(page), holdProgram(page)]),
+        ready: "document.documentElement.classList.contains('early')",
+        release: 'psychotypeReleaseGlue(), psychotypeReleaseProgram()',
+        shown: resultPage,
+      },
       { name: 'before the widget', beforeOpen: holdProgram, ready: "!document.querySelector('.xterm')", release: 'psychotypeReleaseProgram()', shown: resultPage },
       { name: 'on the widget', beforeOpen: holdWasm, ready: "!!document.querySelector('.xterm')", release: 'psychotypeReleaseWasm()', shown: resultPage },
       {
@@ -748,9 +823,11 @@ const cases = {
     for (const moment of moments) {
       try {
         await withPage(browser, { name: `keys ${moment.name}`, fragment: moment.fragment, beforeOpen: moment.beforeOpen }, async (page) => {
-          await page.waitFor(`psychotypePage.state === 'loading' && ${moment.ready}`, (v) => v, 5000, 'the page loading');
+          // Before the glue runs there is no psychotypePage yet.
+          const state = "typeof psychotypePage === 'undefined' ? 'loading' : psychotypePage.state";
+          await page.waitFor(`(${state}) === 'loading' && ${moment.ready}`, (v) => v, 5000, 'the page loading');
           await page.type('h\r\r1\r4\r5\r8\r\r');
-          if ((await page.evaluate('psychotypePage.state')) !== 'loading') throw new Error('the program ran before it was let');
+          if ((await page.evaluate(state)) !== 'loading') throw new Error('the program ran before it was let');
           await page.evaluate(`${moment.release}, true`);
           await moment.shown(page);
           // Those answers count: the other language would lose them, so it
@@ -1519,8 +1596,9 @@ const cases = {
             const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
             return {
               // (Where the test runs in a sandbox of its own the page's
-              // globals are not seen; the first screen it would draw is.)
-              ran: typeof window.psychotypePage !== 'undefined' || document.getElementById('terminal').childElementCount > 0,
+              // globals are not seen; the first screen it would show is:
+              // the page holds each edition's, hidden until a script shows one.)
+              ran: typeof window.psychotypePage !== 'undefined' || Array.from(document.querySelectorAll('.first-screen')).some(visible),
               notices: Array.from(document.querySelectorAll('.notice')).filter(visible).map((p) => [p.lang, p.textContent.trim()]),
               controls: Array.from(document.querySelectorAll('button, input, textarea, select, label, a')).filter(visible).map((el) => el.id || el.textContent.trim()),
             };
