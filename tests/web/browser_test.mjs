@@ -724,6 +724,7 @@ const cases = {
       { width: 1920, height: 1080 },
       { width: 1024, height: 768 },
       { width: 2560, height: 1440 },
+      { width: 1280, height: 800, scale: 2 },
     ];
     const shownScreen = `(() => {
       const screen = Array.from(document.querySelectorAll('.first-screen')).find((s) => s.getClientRects().length > 0);
@@ -739,7 +740,7 @@ const cases = {
     })()`;
     for (const layout of layouts) {
       for (const language of ['ru', 'en']) {
-        const size = `${layout.width}x${layout.height} ${language}`;
+        const size = `${layout.width}x${layout.height}${layout.scale ? `@${layout.scale}x` : ''} ${language}`;
         try {
           await withPage(browser, { name: `early ${size}`, viewport: layout, fragment: `#${language}`, beforeOpen: (page) => Promise.all([holdGlue(page), holdProgram(page)]) }, async (page) => {
             const expected = expectedScreens([], language)[0];
