@@ -776,6 +776,41 @@ const cases = {
     if (failures.length) throw new Error(failures.join('\n'));
   },
 
+  async 'no frame shows an empty terminal from the first screen until the widget has drawn it'(browser) {
+    // Each frame, before the page's own frame callbacks: what is on top at
+    // the first row's first cell (a star in both editions), from the first
+    // frame that shows one until the widget has drawn its own.
+    const watch = `(() => {
+      const frames = (window.psychotypeFrames = []);
+      const tick = () => {
+        const terminal = document.getElementById('terminal');
+        const box = terminal && terminal.getBoundingClientRect();
+        if (box && box.width > 0) {
+          const top = document.elementFromPoint(box.left + 4, box.top + 4);
+          const star = top !== null && terminal.contains(top) && top.textContent.startsWith('*');
+          if (star || frames.length > 0) frames.push(star ? 'star' : (top ? top.className || top.tagName : 'nothing'));
+        }
+        const drawn = typeof psychotypePage === 'object' && psychotypePage.firstScreenAt > 0 && !document.querySelector('.first-screen');
+        if (drawn) after += 1;
+        if (after < 3) requestAnimationFrame(tick);
+      };
+      let after = 0;
+      requestAnimationFrame(tick);
+    })()`;
+    const failures = [];
+    for (const language of ['ru', 'en']) {
+      await withPage(browser, { name: `frames ${language}`, fragment: `#${language}`, viewport: { width: 1280, height: 800 }, beforeOpen: (page) => page.addInitScript(watch) }, async (page) => {
+        await page.waitFor("typeof psychotypePage === 'object' && psychotypePage.firstScreenAt > 0 && !document.querySelector('.first-screen')", (drawn) => drawn, 5000, 'the widget\'s first screen');
+        await twoFrames(page);
+        await twoFrames(page);
+        const frames = await page.evaluate('window.psychotypeFrames');
+        const blank = frames.filter((f) => f !== 'star');
+        if (frames.length === 0 || blank.length > 0) failures.push(`${language}: ${blank.length} of ${frames.length} frames without the first row: ${JSON.stringify(blank.slice(0, 5))}`);
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
   async 'the window resized while the widget is made ready: one first screen, still over the widget, then the widget\'s at the new size'(browser) {
     const expected = expectedScreens([])[0];
     await withPage(browser, { name: 'resized at the takeover', viewport: { width: 1280, height: 800 }, beforeOpen: holdWasm }, async (page) => {
