@@ -304,11 +304,15 @@ const psychotypeEarly = (function () {
   }
   const typedAhead = [];
   let typeBytes = (bytes) => typedAhead.push(bytes);
+  const somethingSelected = () => String(window.getSelection()) !== '';
   function keyBeforeTheWidget(event) {
     if (!typedIntoTerminal(event.target)) return;
     if (event.altKey || event.metaKey || event.isComposing) return;
-    // Ctrl+V and Ctrl+C stay the browser's, as on the widget.
-    if (event.ctrlKey && /^[vc]$/i.test(event.key)) return;
+    // Ctrl+V pastes (pastedBeforeTheWidget), and Ctrl+C copies what the
+    // mouse selected, as on the widget; with nothing selected Ctrl+C is
+    // the character it is on a terminal.
+    if (event.ctrlKey && /^v$/i.test(event.key)) return;
+    if (event.ctrlKey && /^c$/i.test(event.key) && somethingSelected()) return;
     let bytes = null;
     if (event.ctrlKey) {
       if (/^[a-z\\]$/i.test(event.key)) bytes = String.fromCharCode(event.key.toUpperCase().charCodeAt(0) & 0x1f);
@@ -319,15 +323,25 @@ const psychotypeEarly = (function () {
     }
     if (bytes === null) return;
     event.preventDefault();
-    // The break key ends a running program, and none runs yet.
-    if (bytes !== BREAK_KEY) typeBytes(bytes);
+    typeBytes(bytes);
+  }
+  // Text pasted is typed, a line end as Enter, as the widget types it.
+  function pastedBeforeTheWidget(event) {
+    if (!typedIntoTerminal(event.target) || !event.clipboardData) return;
+    const text = event.clipboardData.getData('text/plain');
+    event.preventDefault();
+    if (text !== '') typeBytes(text.replace(/\r\n|\n/g, '\r'));
   }
   document.addEventListener('keydown', keyBeforeTheWidget, true);
+  document.addEventListener('paste', pastedBeforeTheWidget, true);
   function typeKeysInto(sink) {
     typeBytes = sink;
     for (const bytes of typedAhead.splice(0)) sink(bytes);
   }
-  const stopKeys = () => document.removeEventListener('keydown', keyBeforeTheWidget, true);
+  function stopKeys() {
+    document.removeEventListener('keydown', keyBeforeTheWidget, true);
+    document.removeEventListener('paste', pastedBeforeTheWidget, true);
+  }
 
   // ---- The early first screen: for the start in the terminal view, where
   // the controls each take one line below the terminal or stand beside it,
@@ -351,6 +365,7 @@ const psychotypeEarly = (function () {
   root.classList.add('early');
   const early = earlyLayout();
   if (early) {
+    root.lang = language;
     // The build wrote each edition's first screen into the terminal's
     // element (build.mjs); the one shown takes its sizes from here, every
     // character the width the glue measures it at: 32 of it in a row,

@@ -187,8 +187,10 @@ const psychotypeShell = (function () {
     if (wakeWaiter) wakeWaiter(code);
   }
 
+  // Typed before the program runs (state "loading"), the break is kept
+  // for its first wait, as a terminal's quit key ends a program starting.
   function requestBreak() {
-    if (page.state !== 'running') return;
+    if (page.state !== 'running' && page.state !== 'loading') return;
     breakPending = true;
     wake(BREAK);
   }
@@ -740,9 +742,9 @@ const psychotypeShell = (function () {
     if (page.runs > 0) {
       typed = [];
       enteredLines = [];
+      breakPending = false;
     }
     enteredLine = null;
-    breakPending = false;
     openLine = null;
     pendingOutput = [];
     readerLog.textContent = '';

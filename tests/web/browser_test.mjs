@@ -879,6 +879,29 @@ const cases = {
     if (failures.length) throw new Error(failures.join('\n'));
   },
 
+  async 'the break key, a paste and Ctrl+C typed before the widget exists count as they do on it'(browser) {
+    const holdBoth = (page) => Promise.all([holdGlue(page), holdProgram(page)]);
+    const early = "document.documentElement.classList.contains('early')";
+    await withPage(browser, { name: 'break key early', beforeOpen: holdBoth }, async (page) => {
+      await page.waitFor(early, (v) => v, 5000, 'the first screen drawn early');
+      await page.press(BREAK);
+      await page.evaluate('psychotypeReleaseGlue(), psychotypeReleaseProgram(), true');
+      await expectState(page, 'ended', 'after the break key typed before the program ran');
+      const status = await page.evaluate('document.getElementById("status").textContent');
+      if (status !== 'Тест окончен.') throw new Error(`after the break key the page says ${JSON.stringify(status)}`);
+    });
+    const expected = expectedScreens([keys('h\r'), keys(CTRL_C)]);
+    await withPage(browser, { name: 'paste and Ctrl+C early', beforeOpen: holdBoth }, async (page) => {
+      await page.allowClipboard();
+      await page.waitFor(early, (v) => v, 5000, 'the first screen drawn early');
+      await page.evaluate('navigator.clipboard.writeText("h\\n").then(() => true)');
+      await page.press('CtrlV');
+      await page.press(CTRL_C);
+      await page.evaluate('psychotypeReleaseGlue(), psychotypeReleaseProgram(), true');
+      await screenBecomes(page, expected[2], 'after "h" and a line end pasted and Ctrl+C, before the program ran');
+    });
+  },
+
   async 'over plain http a refused copy is not called copied: the result is selected, and Ctrl+C copies it'(browser) {
     const [result] = goldenResultPages('complete_pass');
     const server = await serveOverHttp(pagePath);
