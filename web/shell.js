@@ -608,11 +608,21 @@ const psychotypeShell = (function () {
     pageElement.classList.toggle('offering', !readerOffer.hidden);
     page.fontSize = layout.size;
     page.zoom = view.zoom;
+    reserveTerminalBox();
     if (term && term.options.fontSize !== layout.size) {
       term.options.fontSize = layout.size;
       prefillWidths();
     }
     if (firstScreen) drawFirstScreen();
+  }
+
+  // Until the widget exists, the terminal's box has the screen's size, so
+  // that nothing below or beside it moves when the widget comes: a result
+  // opened from a link has no first screen to fill it meanwhile.
+  function reserveTerminalBox() {
+    const reserved = term ? null : screenSize(page.fontSize);
+    terminalElement.style.minWidth = reserved ? `${reserved.width}px` : '';
+    terminalElement.style.minHeight = reserved ? `${reserved.height}px` : '';
   }
 
   // Where the browser's line box differs from the font's metrics (a
@@ -1133,6 +1143,7 @@ const psychotypeShell = (function () {
     });
     term.attachCustomKeyEventHandler((event) => !isPagesKey(event));
     term.open(terminalElement);
+    reserveTerminalBox();
     prefillWidths();
     calibrate();
     term.textarea.setAttribute('aria-label', words().terminalField);

@@ -811,6 +811,38 @@ const cases = {
     if (failures.length) throw new Error(failures.join('\n'));
   },
 
+  async 'a result opened from a link: the controls stand where they stay from the first frame'(browser) {
+    // Each frame: where the controls are, from the first frame that shows
+    // them until the widget has drawn the result.
+    const watch = `(() => {
+      const frames = (window.psychotypeFrames = []);
+      let after = 0;
+      const tick = () => {
+        const controls = document.getElementById('controls');
+        const box = controls && controls.getClientRects().length > 0 ? controls.getBoundingClientRect() : null;
+        if (box) frames.push([Math.round(box.x), Math.round(box.y)]);
+        const drawn = typeof psychotypePage === 'object' && psychotypePage.state === 'running' && !!document.querySelector('.xterm-rows') &&
+          document.querySelector('.xterm-rows').textContent.trim() !== '';
+        if (drawn) after += 1;
+        if (after < 3) requestAnimationFrame(tick);
+      };
+      requestAnimationFrame(tick);
+    })()`;
+    const failures = [];
+    for (const fragment of ['#ru/1458', '#en/2367']) {
+      await withPage(browser, { name: `link frames ${fragment}`, fragment, viewport: { width: 1280, height: 800 }, beforeOpen: (page) => page.addInitScript(watch) }, async (page) => {
+        await expectState(page, 'running', `the result from ${fragment}`);
+        await page.waitFor("document.querySelector('.xterm-rows').textContent.trim() !== ''", (drawn) => drawn, 5000, 'the result drawn');
+        await twoFrames(page);
+        await twoFrames(page);
+        const frames = await page.evaluate('window.psychotypeFrames');
+        const moved = frames.filter(([x, y]) => x !== frames[frames.length - 1][0] || y !== frames[frames.length - 1][1]);
+        if (frames.length === 0 || moved.length > 0) failures.push(`${fragment}: the controls at ${JSON.stringify(frames.slice(0, 6))} … ${JSON.stringify(frames[frames.length - 1])}`);
+      });
+    }
+    if (failures.length) throw new Error(failures.join('\n'));
+  },
+
   async 'the window resized while the widget is made ready: one first screen, still over the widget, then the widget\'s at the new size'(browser) {
     const expected = expectedScreens([])[0];
     await withPage(browser, { name: 'resized at the takeover', viewport: { width: 1280, height: 800 }, beforeOpen: holdWasm }, async (page) => {
