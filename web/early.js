@@ -194,7 +194,7 @@ const psychotypeEarly = (function () {
     // is the page's width inside its padding and the window's height, less
     // what the page's other blocks take below the terminal (below), or
     // above it beside the controls (above).
-    function fittedLayout(width, height, below, above) {
+    function estimatedLayout(width, height, below, above) {
       const room = {
         underneath: { width, height: height - below },
         beside: { width: width - SIDE_COLUMN - GAP, height: height - PAGE_PADDING - above },
@@ -204,10 +204,13 @@ const psychotypeEarly = (function () {
         beside: estimatedFitting(room.beside.width, room.beside.height),
       };
       const side = estimated.beside > estimated.underneath;
-      const chosen = room[side ? 'beside' : 'underneath'];
-      const from = Math.min(LARGEST_FONT, estimated[side ? 'beside' : 'underneath'] + 0.25);
+      const chosen = side ? 'beside' : 'underneath';
+      return { room: room[chosen], size: estimated[chosen], side };
+    }
+    function fittedLayout(width, height, below, above) {
+      const { room, size: estimated, side } = estimatedLayout(width, height, below, above);
       const replacedBefore = metricsReplaced;
-      const size = largestFittingFrom(from, chosen.width, chosen.height, screenSize);
+      const size = largestFittingFrom(Math.min(LARGEST_FONT, estimated + 0.25), room.width, room.height, screenSize);
       // Weighed again by the metrics of the font the page has.
       if (metricsReplaced !== replacedBefore) return fittedLayout(width, height, below, above);
       return { size, side };
@@ -218,12 +221,7 @@ const psychotypeEarly = (function () {
     // first font, rounded as the metrics round it. Elsewhere, the choice
     // that tries sizes.
     function quicklyFittedLayout(width, height, below, above) {
-      const estimated = {
-        underneath: estimatedFitting(width, height - below),
-        beside: estimatedFitting(width - SIDE_COLUMN - GAP, height - PAGE_PADDING - above),
-      };
-      const side = estimated.beside > estimated.underneath;
-      const size = estimated[side ? 'beside' : 'underneath'];
+      const { size, side } = estimatedLayout(width, height, below, above);
       const expected = estimatedSize(size);
       const measured = widgetCells(size);
       if (!metricsReplaced && measured.width === expected.width && measured.height === expected.height) return { size, side };
@@ -240,54 +238,6 @@ const psychotypeEarly = (function () {
   }
   let sizer = null;
   const theSizer = () => (sizer ??= makeSizer());
-
-  // ---- The first screen as the widget will draw it: its rows in the
-  // terminal's font at its size, each the cell's height, the characters
-  // spaced to fill their cells, in runs of the same spacing as the widget
-  // makes them, the cursor cell in one of its own, and the focus outline
-  // the widget will have.
-  function firstScreenElement(fontSize, cells) {
-    const element = document.createElement('div');
-    element.className = isTouchScreen ? 'first-screen' : 'first-screen focus';
-    element.setAttribute('aria-hidden', 'true');
-    Object.assign(element.style, { width: `${cells.width}px`, height: `${cells.height}px` });
-    const rows = document.createElement('div');
-    Object.assign(rows.style, { fontFamily: FONT_FAMILY, fontSize: `${fontSize}px` });
-    element.appendChild(rows);
-    return { element, rows };
-  }
-
-  // Written as one piece of markup: a few dozen elements made one by one
-  // take a millisecond or two before the first screen can show.
-  const escaped = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-  function fillFirstScreen(rows, shown, cells, spacingOf) {
-    const defaultSpacing = spacingOf('W');
-    rows.style.letterSpacing = `${defaultSpacing}px`;
-    const rowStyle = `height:${cells.cellHeight}px;line-height:${cells.cellHeight}px`;
-    rows.innerHTML = shown.rows
-      .map((text, y) => {
-        const cursorX = y === shown.cursor.y ? shown.cursor.x : -1;
-        const chars = Array.from(text.replace(/ +$/, ''));
-        while (chars.length <= cursorX) chars.push(' ');
-        const runs = [];
-        chars.forEach((ch, x) => {
-          const spacing = spacingOf(ch);
-          const run = runs[runs.length - 1];
-          if (run === undefined || x === cursorX || x === cursorX + 1 || run.spacing !== spacing) {
-            runs.push({ text: ch, spacing, cursor: x === cursorX });
-          } else {
-            run.text += ch;
-          }
-        });
-        const spans = runs.map((run) => {
-          const cursor = run.cursor ? ' class="cursor"' : '';
-          const spacing = run.spacing !== defaultSpacing ? ` style="letter-spacing:${run.spacing}px"` : '';
-          return `<span${cursor}${spacing}>${escaped(run.text)}</span>`;
-        });
-        return `<div style="${rowStyle}">${spans.join('')}</div>`;
-      })
-      .join('');
-  }
 
   // ---- Keys typed before the widget exists, turned into the bytes it
   // would send for them, are kept in order for the program: until the glue
@@ -423,7 +373,7 @@ const psychotypeEarly = (function () {
 
   return {
     FONT_FAMILY, COLUMNS, ROWS, LEGIBLE_FONT, PAGE_PADDING, GAP, BREAK_KEY, LANGUAGES, READER_IN_ADDRESS,
-    isTouchScreen, language, addressParts, zoomAtLoad, theSizer, firstScreenElement, fillFirstScreen,
+    isTouchScreen, language, addressParts, zoomAtLoad, theSizer,
     typedIntoTerminal, typeKeysInto, stopKeys, takeFirstScreen, showWholePage,
     afterTheFirstFrame, startGlue, glueStarted: () => glueStarted,
   };

@@ -1033,9 +1033,14 @@ const psychotypeShell = (function () {
     const over = firstScreen !== null && firstScreen.classList.contains('over');
     if (firstScreen) firstScreen.remove();
     const cells = widgetCells(page.fontSize);
-    const { element, rows } = early.firstScreenElement(page.fontSize, cells);
-    firstScreen = element;
+    firstScreen = document.createElement('div');
+    firstScreen.className = isTouchScreen ? 'first-screen' : 'first-screen focus';
     if (over) firstScreen.classList.add('over');
+    firstScreen.setAttribute('aria-hidden', 'true');
+    Object.assign(firstScreen.style, { width: `${cells.width}px`, height: `${cells.height}px` });
+    const rows = document.createElement('div');
+    Object.assign(rows.style, { fontFamily: FONT_FAMILY, fontSize: `${page.fontSize}px` });
+    firstScreen.appendChild(rows);
     terminalElement.appendChild(firstScreen);
     // The spacing that makes each character fill its cell.
     const sample = document.createElement('span');
@@ -1043,7 +1048,30 @@ const psychotypeShell = (function () {
     sample.style.letterSpacing = '0';
     const characters = new Set(['W', ' ', ...shown.rows.flatMap((row) => Array.from(row))]);
     const widths = measuredWidths(characters, sample, rows);
-    early.fillFirstScreen(rows, shown, cells, (ch) => cells.cellWidth - widths.get(ch));
+    const spacingOf = (ch) => cells.cellWidth - widths.get(ch);
+    const defaultSpacing = spacingOf('W');
+    rows.style.letterSpacing = `${defaultSpacing}px`;
+    shown.rows.forEach((text, y) => {
+      const row = document.createElement('div');
+      Object.assign(row.style, { height: `${cells.cellHeight}px`, lineHeight: `${cells.cellHeight}px` });
+      const cursorX = y === shown.cursor.y ? shown.cursor.x : -1;
+      const chars = Array.from(text.replace(/ +$/, ''));
+      while (chars.length <= cursorX) chars.push(' ');
+      // Runs of characters with the same spacing in one span, as the
+      // widget makes them, the cursor cell in one of its own.
+      let run = null;
+      chars.forEach((ch, x) => {
+        const spacing = spacingOf(ch);
+        if (run === null || x === cursorX || x === cursorX + 1 || run.spacing !== spacing) {
+          run = { span: document.createElement('span'), spacing };
+          if (x === cursorX) run.span.className = 'cursor';
+          if (spacing !== defaultSpacing) run.span.style.letterSpacing = `${spacing}px`;
+          row.appendChild(run.span);
+        }
+        run.span.textContent += ch;
+      });
+      rows.appendChild(row);
+    });
   }
 
   function removeFirstScreen() {
