@@ -208,11 +208,28 @@ try {
 }
 const lastScript = ownScript('take-over.js');
 
+// The page is written in ASCII alone, every other character as an escape:
+// a browser then reads it into one byte a character where it reads UTF-8
+// with any letter of the Russian edition into two (Chromium parses the whole
+// page before its first frame, a few milliseconds sooner so). In a script
+// a character is a \u escape of its UTF-16 code units, which stands for it
+// in strings, templates, regular expressions and names alike; in the markup
+// a numeric character reference.
+const asciiScript = (text) =>
+  text.replace(/[^\x00-\x7f]/g, (unit) => `\\u${unit.charCodeAt(0).toString(16).padStart(4, '0')}`);
+function asciiPage(page) {
+  return page.replace(/(<(script|style)\b[^>]*>[\s\S]*?<\/\2>)|[^\x00-\x7f]/gu, (match, element) => {
+    if (element === undefined) return `&#${match.codePointAt(0)};`;
+    if (/[^\x00-\x7f]/.test(element)) throw new Error(`web/build.mjs: a script or style is not in ASCII: ${element.slice(0, 80)}`);
+    return element;
+  });
+}
+
 // The inline scripts between their tags exactly as hashed: the template
 // puts a line end on either side of each. The glue and the program's
 // script are hashed as the text given to the script elements that run
 // them.
-const inline = (script) => `\n${script}\n`;
+const inline = (script) => `\n${asciiScript(script)}\n`;
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
 const template = read(join(here, 'page.html'));
@@ -251,11 +268,11 @@ const style = [
   styleSheet('page.css', join(here, 'page.css')),
   earlyScreenShown,
 ].join('\n');
-const html = withScripts
+const html = asciiPage(withScripts
   .replace('@CSP@', csp)
   .replace('@STYLE@', () => style)
   .replace('@EARLY_SCREENS@', () => earlyScreens)
-  .replace('@PROGRAM@', () => packed);
+  .replace('@PROGRAM@', () => packed));
 
 writeFileSync(outputPath, html);
 console.log(`${outputPath}: ${Buffer.byteLength(html)} bytes`);
