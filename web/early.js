@@ -5,8 +5,8 @@
 // start in the terminal, this shows that screen first, alone: the build
 // wrote each edition's into the page, and this gives the one of the
 // edition shown the size the glue will give it, and hides the rest of the
-// page. The glue runs once that screen is shown (startGlue, called after
-// the page's elements), lays the controls out and draws the same screen
+// page. The glue runs once that screen is shown (startGlue, called by the
+// page's last script), lays the controls out and draws the same screen
 // in the same place.
 //
 // What the two must agree on lives here: what the address names and the

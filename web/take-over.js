@@ -1,4 +1,7 @@
-// The page's last script. Once the glue has shown the first screen it drew
+// The page's last script, one for the two things the page starts once it
+// has read all of itself (each script run before the first frame costs the
+// browser a little). It starts the glue: at once, or after the first screen
+// drawn early (startGlue). Once the glue has shown the first screen it drew
 // itself (a frame, then a task after it), it unpacks the program from its
 // data block (base64 of the deflated length, script and wasm), starts
 // compiling the wasm, runs the program's script (the widget and the
@@ -6,6 +9,7 @@
 // glue takes over with what it gives. A measuring or testing tool may hold
 // the start back with a promise of its own (psychotypeProgramHeld), to look
 // at the page just before.
+psychotypeEarly.startGlue();
 psychotypeEarly.glueStarted().then(() => {
   if (typeof psychotypeShell === 'undefined' || !psychotypeShell) return;
   const fromBase64 = (text) =>
