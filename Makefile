@@ -117,6 +117,8 @@ measure: deps
 	@set -e; for m in $(MEASUREMENTS); do echo "=== measure/$$m"; measure/$$m; done
 	@echo "=== measure/web-first-frame.mjs"
 	node measure/web-first-frame.mjs $(WEB_BUILD)/psychotype.html $(WEB_BUILD)/measure/plain-first-screen.html
+	@echo "=== measure/web-trace.mjs"
+	node measure/web-trace.mjs 20 $(WEB_BUILD)/psychotype.html $(WEB_BUILD)/measure/plain-first-screen.html
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
