@@ -922,7 +922,9 @@ const psychotypeShell = (function () {
   });
 
   // The clipboard API exists only on secure pages (https, file); on a page
-  // served over plain http the text is copied through a selection instead.
+  // served over plain http the text is copied through a selection instead,
+  // of a field that keeps its blanks and line ends (page.css): a browser
+  // copies a field's text as the field lays it out.
   async function copyText(text) {
     if (navigator.clipboard && window.isSecureContext) {
       await navigator.clipboard.writeText(text);
@@ -932,7 +934,7 @@ const psychotypeShell = (function () {
     const area = document.createElement('textarea');
     area.value = text;
     area.setAttribute('readonly', '');
-    area.className = 'visually-hidden';
+    area.className = 'visually-hidden copied-text';
     document.body.appendChild(area);
     area.select();
     const copied = document.execCommand('copy');

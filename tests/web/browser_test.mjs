@@ -321,6 +321,23 @@ async function copiedText(page) {
   return page.waitFor('navigator.clipboard.readText()', (t) => t.length > 0, 5000, 'the copied result');
 }
 
+// The clipboard as another page of the same browser reads it: on a page
+// served over plain http the page itself may not read it back.
+async function clipboardOnAnotherPage(browser) {
+  const reader = await browser.newPage();
+  const dir = mkdtempSync(join(tmpdir(), 'psychotype-clipboard-'));
+  try {
+    const blank = join(dir, 'blank.html');
+    writeFileSync(blank, '<!DOCTYPE html><title>clipboard</title>');
+    await reader.allowClipboard();
+    await reader.open(blank);
+    return await copiedText(reader);
+  } finally {
+    await reader.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // ---- The cases.
 
 const COMPLETE_PASS = [keys(KEY_HELP), keys(ENTER), keys('1\r'), keys('4\r'), keys('5\r'), keys('8\r'), keys(ENTER), keys(ENTER), keys('y\r')];
@@ -958,18 +975,27 @@ const cases = {
         checkCopied(selected.text, result, 'the selected result');
         // The visitor's own Ctrl+C copies it (read back on another page).
         await page.press(CTRL_C);
-        const reader = await browser.newPage();
-        const dir = mkdtempSync(join(tmpdir(), 'psychotype-clipboard-'));
-        try {
-          const blank = join(dir, 'blank.html');
-          writeFileSync(blank, '<!DOCTYPE html><title>clipboard</title>');
-          await reader.allowClipboard();
-          await reader.open(blank);
-          checkCopied(await copiedText(reader), result, 'copied with Ctrl+C');
-        } finally {
-          await reader.close();
-          rmSync(dir, { recursive: true, force: true });
-        }
+        checkCopied(await clipboardOnAnotherPage(browser), result, 'copied with Ctrl+C');
+      });
+    } finally {
+      await server.close();
+    }
+  },
+
+  async 'over plain http the button copies the result with its blanks and line ends as shown'(browser) {
+    // The header has two blanks inside, and the second half's rows are indented.
+    const [result] = goldenResultPages('complete_pass');
+    const server = await serveOverHttp(pagePath);
+    try {
+      await withPage(browser, { name: 'copy over http', url: server.url }, async (page) => {
+        const expected = expectedScreens([keys('\r1\r4\r5\r8\r\r')]);
+        await screenBecomes(page, expected[0], 'first screen over http');
+        await page.type('\r1\r4\r5\r8\r\r');
+        await screenBecomes(page, expected[1], 'the result page over http');
+        await page.click('#copy-result');
+        const status = await page.waitFor('document.getElementById("status").textContent', (t) => t !== '', 5000, 'a word on the copy');
+        if (status !== 'Результат скопирован в буфер обмена.') throw new Error(`after the copy the page says ${JSON.stringify(status)}`);
+        checkCopied(await clipboardOnAnotherPage(browser), result, 'the result copied over http');
       });
     } finally {
       await server.close();
