@@ -113,22 +113,30 @@ for (const screen of Object.values(firstScreens)) screen.rows = screen.rows.map(
 
 // The page offers a language only where shell.js has its own words for it:
 // a language of the program without them stops the build, rather than
-// being left off the page in silence. The words are the keys of the object
-// shell.js names WORDS, as its source writes them.
-function languagesWithWords(source) {
+// being left off the page in silence. The words are the object shell.js
+// names WORDS, as its source writes them: its keys are the languages, and
+// each one's title is the page's title in it (early.js names the page so
+// before the glue runs).
+function wordsOf(source) {
   const languages = [];
+  const titles = {};
   walk(parse(source, { ecmaVersion: 'latest', sourceType: 'script' }), {
     VariableDeclarator(node) {
       if (node.id.name !== 'WORDS' || node.init?.type !== 'ObjectExpression') return;
-      for (const property of node.init.properties) languages.push(property.key.name ?? property.key.value);
+      for (const property of node.init.properties) {
+        const code = property.key.name ?? property.key.value;
+        languages.push(code);
+        const title = property.value.properties?.find((p) => (p.key.name ?? p.key.value) === 'title');
+        if (title?.value.type === 'Literal') titles[code] = title.value.value;
+      }
     },
   });
-  return languages;
+  return { languages, titles };
 }
-const shellLanguages = languagesWithWords(read(join(here, 'shell.js')));
+const { languages: shellLanguages, titles: shellTitles } = wordsOf(read(join(here, 'shell.js')));
 for (const code of Object.keys(firstScreens)) {
-  if (!shellLanguages.includes(code)) {
-    console.error(`web/build.mjs: web/shell.js has no words for the language ${code} (WORDS.${code})`);
+  if (!shellLanguages.includes(code) || typeof shellTitles[code] !== 'string') {
+    console.error(`web/build.mjs: web/shell.js has no words for the language ${code} (WORDS.${code}, with its title)`);
     process.exit(1);
   }
 }
@@ -136,12 +144,14 @@ for (const code of Object.keys(firstScreens)) {
 // Source map comments would make a browser's tools ask for files.
 const withoutSourceMap = (text) => text.replace(/^\/\/# sourceMappingURL=.*$/gm, '');
 
-// The page's first script, in its head: each edition's first screen and
-// the type codes a link may name, then early.js. The glue (shell.js)
-// stands in the page as text, which early.js runs.
+// The page's first script, in its head: each edition's first screen, the
+// type codes a link may name and the page's title in each language, then
+// early.js. The glue (shell.js) stands in the page as text, which early.js
+// runs.
 const earlyScript = [
   `const psychotypeFirstScreens = ${checkInlinable('the first screens', JSON.stringify(firstScreens), 'script')};`,
   `const psychotypeLinkableTypeCodes = ${JSON.stringify(linkableTypeCodes)};`,
+  `const psychotypeTitles = ${checkInlinable('the titles', JSON.stringify(shellTitles), 'script')};`,
   ownScript('early.js'),
 ].join('\n');
 const glue = ownScript('shell.js');

@@ -12,8 +12,9 @@
 // What the two must agree on lives here: what the address names and the
 // edition it opens in, the terminal's size for a window, the first
 // screen's cells, and the keys typed before the widget exists. The build
-// writes each edition's first screen (psychotypeFirstScreens) and the type
-// codes a link may name (psychotypeLinkableTypeCodes) before this script.
+// writes each edition's first screen (psychotypeFirstScreens), the type
+// codes a link may name (psychotypeLinkableTypeCodes) and the page's title
+// in each language (psychotypeTitles) before this script.
 const psychotypeEarly = (function () {
   'use strict';
 
@@ -316,6 +317,7 @@ const psychotypeEarly = (function () {
   const early = earlyLayout();
   if (early) {
     root.lang = language;
+    document.title = psychotypeTitles[language];
     // The build wrote each edition's first screen into the terminal's
     // element (build.mjs); the one shown takes its sizes from here, every
     // character the width the glue measures it at: 32 of it in a row,

@@ -749,6 +749,7 @@ const cases = {
       const laidOut = Array.from(document.querySelectorAll('#controls, #hint, #language-en'), (e) => e.getClientRects().length > 0);
       return {
         early: document.documentElement.classList.contains('early'),
+        edition: [document.documentElement.lang, document.title],
         box: box && { x: box.x, y: box.y, width: box.width, height: box.height },
         fontSize: screen && getComputedStyle(screen.firstElementChild).fontSize,
         rows: screen ? Array.from(screen.firstElementChild.children, (row) => row.textContent.replace(/ +$/, '')) : [],
@@ -763,6 +764,8 @@ const cases = {
             const expected = expectedScreens([], language)[0];
             const before = await page.evaluate(shownScreen);
             if (!before.early) throw new Error('the page was laid out before its first screen was shown');
+            const edition = [language, { ru: 'Психотип', en: 'Psychotype' }[language]];
+            if (before.edition.join() !== edition.join()) throw new Error(`the first screen drawn early stands in a page of ${JSON.stringify(before.edition)}`);
             if (before.laidOut.some((shown) => shown)) throw new Error(`the controls were laid out with the first screen: ${JSON.stringify(before.laidOut)}`);
             if (JSON.stringify(before.rows) !== JSON.stringify(expected.rows)) {
               throw new Error(`the first screen drawn early reads ${JSON.stringify(before.rows)}\nexpected ${JSON.stringify(expected.rows)}`);
