@@ -442,28 +442,28 @@ const psychotypeShell = (function () {
   const screenNews = byId('screen-news');
 
   // The rows of a screen that have not been read out: those after the rows
-  // it shares with the screen before, whether they stayed where they were
-  // or the screen scrolled them up. The last row before is its prompt's
-  // row, whole now with the answer typed at it, and is read again.
-  function rowsNotHeard(before, rows) {
-    const heard = before.slice(0, -1);
+  // heard above the last prompt, whether they stayed where they were or the
+  // screen scrolled them up. The prompt's row, whole now with the answer
+  // typed at it, is read again.
+  function rowsNotHeard(heard, rows) {
     for (let scrolled = 0; scrolled < heard.length; scrolled++) {
       if (heard.slice(scrolled).every((row, i) => rows[i] === row)) return rows.slice(heard.length - scrolled);
     }
     return rows;
   }
 
+  // The rows as a screen reader is given them: no frames, no stars.
+  const spokenRows = (rows) => rows.filter((row) => !DECORATION.test(row)).map(spokenText);
   let describedRow = -1;
+  let heardAbovePrompt = [];
   function describeScreen() {
     if (page.view !== 'screen') return;
     const rows = page.rows();
     const { x, y } = page.cursor();
     const asked = rows[y].slice(0, x).trim();
     const prompt = promptOf(asked);
-    const text = [...rows.slice(0, y), asked.slice(0, -prompt.length || undefined)]
-      .filter((row) => !DECORATION.test(row))
-      .map(spokenText)
-      .join('\n');
+    const above = spokenRows(rows.slice(0, y));
+    const text = [...above, ...spokenRows([asked.slice(0, -prompt.length || undefined)])].join('\n');
     if (screenText.textContent !== text || describedRow !== y) {
       term.textarea.setAttribute('aria-label', prompt || words().terminalField);
       // The touch field, labelled «Ответ:» on the page, is named so with the prompt.
@@ -471,8 +471,9 @@ const psychotypeShell = (function () {
       describedRow = y;
     }
     if (screenText.textContent !== text) {
-      screenNews.textContent = rowsNotHeard(screenText.textContent.split('\n'), text.split('\n')).join('\n');
+      screenNews.textContent = rowsNotHeard(heardAbovePrompt, text.split('\n')).join('\n');
       screenText.textContent = text;
+      heardAbovePrompt = above;
     }
     // Zoomed past the window the page scrolls: the field the keys go into,
     // which the widget keeps on the cursor's cell, is kept in view.
@@ -759,6 +760,7 @@ const psychotypeShell = (function () {
     pendingOutput = [];
     readerLog.textContent = '';
     screenText.textContent = screenNews.textContent = '';
+    heardAbovePrompt = [];
     describedRow = -1;
     const isLineEnd = (byte) => byte === 0x0d || byte === 0x0a;
     page.answered = view === 'reader' ? enteredLines.length > 0 : typed.some((bytes) => bytes.some(isLineEnd));
@@ -860,6 +862,7 @@ const psychotypeShell = (function () {
     if (term) {
       term.textarea.setAttribute('aria-label', words().terminalField);
       screenText.textContent = screenNews.textContent = '';
+      heardAbovePrompt = [];
       describedRow = -1;
     }
     showInAddress(chosen, readerSwitch.checked);

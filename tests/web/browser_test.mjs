@@ -1587,20 +1587,29 @@ const cases = {
   },
 
   async 'a screen reader in the default view hears the rows that are new, not again those above them'(browser) {
+    // The key help written under the greeting, and the second half of a
+    // result after its first: the rows above the prompt answered are not
+    // read out again (the prompt's own row, with its answer now, is).
+    const answers = ['h\r', '\r', '1\r', '4\r', '5\r', '8\r', '\r'];
+    const screens = expectedScreens(answers.map(keys));
+    const withLetters = (rows) => rows.filter((row) => /[\p{L}\p{N}]/u.test(row));
     await withPage(browser, { name: 'live rows' }, async (page) => {
-      const [intro, help] = expectedScreens([keys(KEY_HELP)]);
-      await screenBecomes(page, intro, 'the first screen');
-      await page.type(KEY_HELP);
-      await screenBecomes(page, help, 'the key help');
-      // The key help is written under the greeting, which stays.
-      const kept = help.rows.findIndex((row, y) => row !== intro.rows[y]);
-      const added = help.rows.slice(kept, help.cursor.y).filter((row) => /[\p{L}\p{N}]/u.test(row));
-      const last = flat(added[added.length - 1]);
-      const news = flat(await page.waitFor('document.getElementById("screen-news").textContent', (t) => flat(t).includes(last), 2000, 'the key help read out'));
-      const greeting = intro.rows.find((row) => /[\p{L}]/u.test(row));
-      if (news.includes(flat(greeting))) throw new Error(`the greeting is read out again: ${news}`);
-      const missing = added.filter((row) => !news.includes(flat(row)));
-      if (missing.length) throw new Error(`not read out: ${JSON.stringify(missing)}`);
+      await screenBecomes(page, screens[0], 'the first screen');
+      for (const [step, answer] of answers.entries()) {
+        const [before, after] = [screens[step], screens[step + 1]];
+        await page.type(answer);
+        await screenBecomes(page, after, `after ${JSON.stringify(answer)} (step ${step + 1})`);
+        if (step !== 0 && step !== answers.length - 1) continue;
+        const kept = after.rows.findIndex((row, y) => row !== before.rows[y]);
+        const added = withLetters(after.rows.slice(Math.max(kept, 0), after.cursor.y));
+        const last = flat(added[added.length - 1]);
+        const news = flat(await page.waitFor('document.getElementById("screen-news").textContent', (t) => flat(t).includes(last), 2000, `the rows after ${JSON.stringify(answer)} read out`));
+        const again = withLetters(before.rows.slice(0, before.cursor.y)).filter((row) => news.includes(flat(row)));
+        if (again.length) throw new Error(`after ${JSON.stringify(answer)}, read out again: ${JSON.stringify(again)}`);
+        // Under the greeting, each row of the key help is read.
+        const missing = step === 0 ? added.filter((row) => !news.includes(flat(row))) : [];
+        if (missing.length) throw new Error(`after ${JSON.stringify(answer)}, not read out: ${JSON.stringify(missing)}`);
+      }
     });
     // A wrong answer at a result's final prompt scrolls the page up a row:
     // the answer's row and the prompt asked again are read, not the page.
