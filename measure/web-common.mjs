@@ -1,8 +1,23 @@
-// What the page's measuring scripts share: the first screen's prompt row,
-// the page's state, the median, the page's data block as the build writes it (its opening
+// What the page's measuring scripts share: the first screen's prompt row
+// and the watch for the first frame that shows it, the page's state, the median, the page's data block as the build writes it (its opening
 // tag, its base64, its end), and a tab that shows the page in its Russian
 // edition.
 export const PROMPT_ROW = "Назначения кнопок 'h'?";
+
+// From before the page's own scripts: the first frame showing the prompt
+// row, its time kept (psychotypeShownAt) and marked in the browser's own
+// timeline (psychotype-shown).
+export const WATCH_SHOWN = `(() => {
+  const tick = () => {
+    if (document.body && document.body.innerText.includes(${JSON.stringify(PROMPT_ROW)})) {
+      window.psychotypeShownAt = performance.now();
+      performance.mark('psychotype-shown');
+      return;
+    }
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+})();`;
 
 export const DATA_BLOCK = /(<script id="program" type="[^"]*">)[^<]*(<\/script>)/;
 

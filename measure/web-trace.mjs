@@ -13,21 +13,9 @@
 //   node measure/web-trace.mjs LOADS PAGE_HTML...   (e.g. the page and build-web/measure/plain-first-screen.html)
 import { basename } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
-import { PROMPT_ROW, median, russianPage } from './web-common.mjs';
+import { WATCH_SHOWN, median, russianPage } from './web-common.mjs';
 
 const [loads, ...paths] = process.argv.slice(2);
-
-const WATCH_SHOWN = `(() => {
-  const tick = () => {
-    if (document.body && document.body.innerText.includes(${JSON.stringify(PROMPT_ROW)})) {
-      window.psychotypeShownAt = performance.now();
-      performance.mark('psychotype-shown');
-      return;
-    }
-    requestAnimationFrame(tick);
-  };
-  requestAnimationFrame(tick);
-})();`;
 
 const CATEGORIES = ['devtools.timeline', 'blink', 'blink.user_timing', 'loading', 'toplevel', 'cc'];
 

@@ -20,7 +20,7 @@
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launch } from '../tests/web/browser.mjs';
-import { DATA_BLOCK, PROMPT_ROW, median, pageState, russianPage } from './web-common.mjs';
+import { DATA_BLOCK, WATCH_SHOWN, median, pageState, russianPage } from './web-common.mjs';
 
 const [pagePath, bytesOut, ...wanted] = process.argv.slice(2);
 const engines = wanted.length ? wanted : ['chromium', 'firefox'];
@@ -38,18 +38,6 @@ const describeFrames = (values) => {
     .join(', ');
   return `median ${median(values)} frame${median(values) === 1 ? '' : 's'} (${spread}; n=${values.length})`;
 };
-
-// From before the page's own scripts: the first frame showing the prompt row.
-const WATCH_SHOWN = `(() => {
-  const tick = () => {
-    if (document.body && document.body.innerText.includes(${JSON.stringify(PROMPT_ROW)})) {
-      window.psychotypeShownAt = performance.now();
-      return;
-    }
-    requestAnimationFrame(tick);
-  };
-  requestAnimationFrame(tick);
-})();`;
 
 async function shownAfter(browser, path) {
   const page = await russianPage(browser);

@@ -219,12 +219,12 @@ try {
 const lastScript = ownScript('take-over.js');
 
 // The page is written in ASCII alone, every other character as an escape:
-// a browser then reads it into one byte a character where it reads UTF-8
-// with any letter of the Russian edition into two (Chromium parses the whole
-// page before its first frame, a few milliseconds sooner so). In a script
-// a character is a \u escape of its UTF-16 code units, which stands for it
-// in strings, templates, regular expressions and names alike; in the markup
-// a numeric character reference.
+// Chromium reads a page of ASCII as one byte a character, and reads it a
+// few milliseconds sooner than one with the Russian edition's letters in
+// UTF-8 (it reads the whole page before its first frame). In a script a
+// character is a \u escape of its UTF-16 code units, which stands for it
+// in strings, templates, regular expressions and names alike; in the
+// markup, a numeric character reference.
 const asciiScript = (text) =>
   text.replace(/[^\x00-\x7f]/g, (unit) => `\\u${unit.charCodeAt(0).toString(16).padStart(4, '0')}`);
 function asciiPage(page) {

@@ -338,6 +338,24 @@ async function clipboardOnAnotherPage(browser) {
   }
 }
 
+// The page served over plain http (no clipboard of its own), at the result
+// page of a complete pass: run(page) there.
+async function atResultOverHttp(browser, name, run) {
+  const server = await serveOverHttp(pagePath);
+  try {
+    await withPage(browser, { name, url: server.url }, async (page) => {
+      const expected = expectedScreens([keys('\r1\r4\r5\r8\r\r')]);
+      await screenBecomes(page, expected[0], 'first screen over http');
+      if (await page.evaluate('window.isSecureContext')) throw new Error('the page over http counts as a secure one');
+      await page.type('\r1\r4\r5\r8\r\r');
+      await screenBecomes(page, expected[1], 'the result page over http');
+      await run(page);
+    });
+  } finally {
+    await server.close();
+  }
+}
+
 // ---- The cases.
 
 const COMPLETE_PASS = [keys(KEY_HELP), keys(ENTER), keys('1\r'), keys('4\r'), keys('5\r'), keys('8\r'), keys(ENTER), keys(ENTER), keys('y\r')];
@@ -956,53 +974,34 @@ const cases = {
 
   async 'over plain http a refused copy is not called copied: the result is selected, and Ctrl+C copies it'(browser) {
     const [result] = goldenResultPages('complete_pass');
-    const server = await serveOverHttp(pagePath);
-    try {
-      await withPage(browser, { name: 'refused copy over http', url: server.url }, async (page) => {
-        const expected = expectedScreens([keys('\r1\r4\r5\r8\r\r')]);
-        await screenBecomes(page, expected[0], 'first screen over http');
-        if (await page.evaluate('window.isSecureContext')) throw new Error('the page over http counts as a secure one');
-        await page.type('\r1\r4\r5\r8\r\r');
-        await screenBecomes(page, expected[1], 'the result page over http');
-        // Pressed by a script once the visitor's last key no longer counts
-        // as their action (some seconds on), the button's copy is refused
-        // by the browser, as it is where a browser forbids pages to copy.
-        await page.waitFor('navigator.userActivation.isActive', (active) => !active, 15000, 'the keys\' activation to lapse');
-        await page.evaluate('document.getElementById("copy-result").click(), true');
-        const status = await page.waitFor('document.getElementById("status").textContent', (t) => t !== '', 5000, 'a word on the copy');
-        if (!status.startsWith('Браузер не дал скопировать результат.')) throw new Error(`after a refused copy the page says ${JSON.stringify(status)}`);
-        const selected = await page.evaluate(
-          '(() => { const f = document.activeElement; return { id: f.id, text: f.value.slice(f.selectionStart, f.selectionEnd) }; })()',
-        );
-        if (selected.id !== 'result-field') throw new Error(`the focus is on ${JSON.stringify(selected.id)}, not on the result`);
-        checkCopied(selected.text, result, 'the selected result');
-        // The visitor's own Ctrl+C copies it (read back on another page).
-        await page.press(CTRL_C);
-        checkCopied(await clipboardOnAnotherPage(browser), result, 'copied with Ctrl+C');
-      });
-    } finally {
-      await server.close();
-    }
+    await atResultOverHttp(browser, 'refused copy over http', async (page) => {
+      // Pressed by a script once the visitor's last key no longer counts
+      // as their action (some seconds on), the button's copy is refused
+      // by the browser, as it is where a browser forbids pages to copy.
+      await page.waitFor('navigator.userActivation.isActive', (active) => !active, 15000, 'the keys\' activation to lapse');
+      await page.evaluate('document.getElementById("copy-result").click(), true');
+      const status = await page.waitFor('document.getElementById("status").textContent', (t) => t !== '', 5000, 'a word on the copy');
+      if (!status.startsWith('Браузер не дал скопировать результат.')) throw new Error(`after a refused copy the page says ${JSON.stringify(status)}`);
+      const selected = await page.evaluate(
+        '(() => { const f = document.activeElement; return { id: f.id, text: f.value.slice(f.selectionStart, f.selectionEnd) }; })()',
+      );
+      if (selected.id !== 'result-field') throw new Error(`the focus is on ${JSON.stringify(selected.id)}, not on the result`);
+      checkCopied(selected.text, result, 'the selected result');
+      // The visitor's own Ctrl+C copies it (read back on another page).
+      await page.press(CTRL_C);
+      checkCopied(await clipboardOnAnotherPage(browser), result, 'copied with Ctrl+C');
+    });
   },
 
   async 'over plain http the button copies the result with its blanks and line ends as shown'(browser) {
     // The header has two blanks inside, and the second half's rows are indented.
     const [result] = goldenResultPages('complete_pass');
-    const server = await serveOverHttp(pagePath);
-    try {
-      await withPage(browser, { name: 'copy over http', url: server.url }, async (page) => {
-        const expected = expectedScreens([keys('\r1\r4\r5\r8\r\r')]);
-        await screenBecomes(page, expected[0], 'first screen over http');
-        await page.type('\r1\r4\r5\r8\r\r');
-        await screenBecomes(page, expected[1], 'the result page over http');
-        await page.click('#copy-result');
-        const status = await page.waitFor('document.getElementById("status").textContent', (t) => t !== '', 5000, 'a word on the copy');
-        if (status !== 'Результат скопирован в буфер обмена.') throw new Error(`after the copy the page says ${JSON.stringify(status)}`);
-        checkCopied(await clipboardOnAnotherPage(browser), result, 'the result copied over http');
-      });
-    } finally {
-      await server.close();
-    }
+    await atResultOverHttp(browser, 'copy over http', async (page) => {
+      await page.click('#copy-result');
+      const status = await page.waitFor('document.getElementById("status").textContent', (t) => t !== '', 5000, 'a word on the copy');
+      if (status !== 'Результат скопирован в буфер обмена.') throw new Error(`after the copy the page says ${JSON.stringify(status)}`);
+      checkCopied(await clipboardOnAnotherPage(browser), result, 'the result copied over http');
+    });
   },
 
   async 'printing after a result gives both halves in black on white'(browser) {
